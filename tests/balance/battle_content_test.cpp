@@ -1,0 +1,209 @@
+#include "balance/battle_arena.h"
+
+#include "battle/battle_codes.h"
+#include "school/permits/permit_codes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr std::uint32_t kSeed = 29;
+// Few fights a pairing keep the run short under the sanitizers; the bounds
+// leave room for the draws' spread.
+constexpr int kFightsAgainstMonster = 30;
+constexpr int kFightsAPairing = 40;
+constexpr int kTournaments = 60;
+constexpr int kFightsAtEvenLevel = 60;
+constexpr std::int16_t kCeiling = 100;
+constexpr std::int16_t kFormationCeiling = 25;
+// Rank 0's four schools are printed, not held to the band: their field is
+// what a first-year attack formation is measured against (balance_test.cpp).
+constexpr std::int16_t kFirstEvenRank = school_rank::kF;
+// The understanding of formations compared alike.
+constexpr std::int16_t kEvenUnderstanding = 10;
+
+std::string percent(double rate) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%3.0f%%", rate * 100);
+    return text;
+}
+
+// The type whose blows land hardest on that type.
+std::string typeAgainst(const std::string& type) {
+    if (type == formation_type::kAttack) return std::string(formation_type::kDefense);
+    if (type == formation_type::kDefense) return std::string(formation_type::kSurprise);
+    return std::string(formation_type::kAttack);
+}
+
+clsSchool school(const std::string& name, std::int16_t rank, const std::string& line,
+                 std::int16_t understanding) {
+    clsSchool s;
+    s.SetData(name + "," + std::to_string(rank) + "," + line + "," + std::to_string(understanding));
+    return s;
+}
+
+// A formation's type, as its team fields it.
+std::string typeOf(const BattleArena& arena, const std::string& line) {
+    return arena.lines()
+        .GetQuestMemberLineData([&] {
+            clsUnitData team;
+            team.LineName(line);
+            return team;
+        }())
+        .Data(0);
+}
+
+TEST(BattleContent, ATeamAtTheCeilingBeatsEveryQuestMonster) {
+    BattleArena arena(kSeed);
+    std::cout << "monster              rank  formation   ceiling win\n";
+    for (const QuestMonster& monster : arena.questMonsters()) {
+        const std::string type = arena.lines().GetMonsterFixUnitData(monster.name)->UnitType();
+        const clsBattleRegulation rules = arena.lines().GetRegulation(monster.name, monster.rank);
+        double best = -1;
+        std::string bestLine;
+        for (const std::string& line : arena.lines().GetLineName(typeAgainst(type))) {
+            const FightTally tally = arena.fight(
+                rules, [&] { return arena.academy(line, kCeiling, kFormationCeiling); },
+                [&] { return arena.monster(monster.name); }, kFightsAgainstMonster);
+            if (tally.winRate() > best) {
+                best = tally.winRate();
+                bestLine = line;
+            }
+        }
+        std::cout << monster.name << "  " << monster.rank << "  " << bestLine << "  " << percent(best)
+                  << "\n";
+        EXPECT_GE(best, 0.3) << monster.name;
+    }
+}
+
+// Each rival school against every other school a tournament of its rank
+// draws, at the first season's strength.
+TEST(BattleContent, EveryRivalFormationHoldsItsOwnAgainstItsRank) {
+    std::cout << "rank  school              formation   win\n";
+    for (std::int16_t rank = school_rank::kG; rank <= school_rank::kS; ++rank) {
+        // Each rank draws from its own seed: one rank's schools leave the others' draws alone.
+        BattleArena arena(kSeed + static_cast<std::uint32_t>(rank));
+        const auto schools = arena.rivals(rank);
+        std::int16_t recover = 0;
+        const clsBattleRegulation rules = arena.lines().GetBattleRegulation(tournament::kJune, rank, recover);
+        std::map<std::string, FightTally> tallies;
+        for (const clsSchool& a : schools)
+            for (const clsSchool& b : schools) {
+                if (a.SchoolName() == b.SchoolName()) continue;
+                tallies[a.SchoolName()] += arena.fight(
+                    rules, [&] { return arena.rival(a, 0); }, [&] { return arena.rival(b, 0); },
+                    kFightsAPairing);
+            }
+        for (const clsSchool& s : schools) {
+            const double rate = tallies[s.SchoolName()].winRate();
+            std::cout << rank << "  " << s.SchoolName() << "  " << s.LineName() << "  " << percent(rate)
+                      << "\n";
+            if (rank < kFirstEvenRank) continue;
+            EXPECT_GE(rate, 0.35) << s.SchoolName() << " in " << s.LineName();
+            EXPECT_LE(rate, 0.65) << s.SchoolName() << " in " << s.LineName();
+        }
+    }
+}
+
+// Every formation against every other, both fielded alike at one rank; the
+// results of each type against the type it should beat.
+TEST(BattleContent, EachTypeBeatsTheTypeItShould) {
+    BattleArena arena(kSeed);
+    std::int16_t recover = 0;
+    const clsBattleRegulation rules =
+        arena.lines().GetBattleRegulation(tournament::kJune, school_rank::kC, recover);
+    std::map<std::string, FightTally> byLine;
+    std::map<std::pair<std::string, std::string>, FightTally> byTypes;
+    const auto lines = arena.lines().GetLineName("");
+    for (const std::string& a : lines)
+        for (const std::string& b : lines) {
+            if (a == b) continue;
+            const clsSchool left = school("甲校", school_rank::kC, a, kEvenUnderstanding);
+            const clsSchool right = school("乙校", school_rank::kC, b, kEvenUnderstanding);
+            const FightTally tally = arena.fight(
+                rules, [&] { return arena.rival(left, 0); }, [&] { return arena.rival(right, 0); },
+                kFightsAPairing);
+            byLine[a] += tally;
+            byTypes[{typeOf(arena, a), typeOf(arena, b)}] += tally;
+        }
+    std::cout << "formation   type  win against all\n";
+    for (const std::string& line : lines)
+        std::cout << line << "  " << typeOf(arena, line) << "  " << percent(byLine[line].winRate()) << "\n";
+    std::cout << "type  against  win\n";
+    for (std::string_view type : formation_type::kAll) {
+        const std::string strong(type);
+        std::string weak;
+        for (std::string_view other : formation_type::kAll)
+            if (typeAgainst(std::string(other)) == strong) weak = other;
+        const double rate = byTypes[{strong, weak}].winRate();
+        std::cout << strong << "  " << weak << "  " << percent(rate) << "\n";
+        EXPECT_GE(rate, 0.55) << strong << " against " << weak;
+    }
+}
+
+TEST(BattleContent, AMaxedAcademyWinsTheTopTournamentWithItsBestFormation) {
+    BattleArena arena(kSeed);
+    std::cout << "formation   S-rank tournaments won\n";
+    double best = 0;
+    for (const std::string& line : arena.lines().GetLineName("")) {
+        int won = 0;
+        for (int k = 0; k < kTournaments; ++k) {
+            const std::int16_t month = k % 3 == 0   ? tournament::kJune
+                                       : k % 3 == 1 ? tournament::kOctober
+                                                    : tournament::kMarch;
+            if (arena.tournament(arena.academy(line, kCeiling, kFormationCeiling), school_rank::kS, month) ==
+                tournament::kPlaceWon)
+                ++won;
+        }
+        const double rate = static_cast<double>(won) / kTournaments;
+        std::cout << line << "  " << percent(rate) << "\n";
+        best = std::max(best, rate);
+    }
+    EXPECT_GE(best, 0.5);
+}
+
+// The level of every ability (and a quarter of it in the formation
+// abilities) at which a team wins about half its fights against the monster,
+// found by halving; the results there. The team gives no orders, as in the
+// headless quest fights: its basic attacks leave the monster's effects the
+// most time.
+FightTally atEvenLevel(const BattleArena& arena, const QuestMonster& monster, std::int16_t& level) {
+    const std::string type = arena.lines().GetMonsterFixUnitData(monster.name)->UnitType();
+    const std::string line = arena.lines().GetLineName(typeAgainst(type)).item(1);
+    const clsBattleRegulation rules = arena.lines().GetRegulation(monster.name, monster.rank);
+    auto fightAt = [&](std::int16_t at, int fights) {
+        const auto formation = static_cast<std::int16_t>(std::min<int>(at / 4, kFormationCeiling));
+        return arena.fight(
+            rules, [&] { return arena.academy(line, at, formation, unit_control::kPlayer); },
+            [&] { return arena.monster(monster.name); }, fights);
+    };
+    std::int16_t lo = 1;
+    std::int16_t hi = kCeiling;
+    while (hi - lo > 3) {
+        const auto mid = static_cast<std::int16_t>((lo + hi) / 2);
+        (fightAt(mid, kFightsAPairing).winRate() < 0.5 ? lo : hi) = mid;
+    }
+    level = hi;
+    return fightAt(level, kFightsAtEvenLevel);
+}
+
+TEST(BattleContent, FightsThatAreEvenRarelyRunOutOfTime) {
+    BattleArena arena(kSeed);
+    std::cout << "monster              level  win  time-outs\n";
+    for (const QuestMonster& monster : arena.questMonsters()) {
+        std::int16_t level = 0;
+        const FightTally tally = atEvenLevel(arena, monster, level);
+        std::cout << monster.name << "  " << level << "  " << percent(tally.winRate()) << "  "
+                  << percent(tally.timeoutRate()) << "\n";
+        EXPECT_LE(tally.timeoutRate(), 0.15) << monster.name << " at level " << level;
+    }
+}
+
+} // namespace
