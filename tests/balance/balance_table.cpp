@@ -41,7 +41,8 @@ std::string balanceTable(const std::vector<StrategyRuns>& strategies) {
     std::string table =
         "| strategy (seeds x years) | withdrawn / admitted | first-year withdrawn | quest battles won / "
         "fought "
-        "| tournaments won / entered | seeds with a win | seeds ranked up | injured share | seeds stuck "
+        "| tournaments won / entered | seeds with a win | seeds ranked up (still up at the end) | injured "
+        "share | seeds stuck "
         "| money start -> end | level sum start -> last graduation eve |\n"
         "|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const StrategyRuns& s : strategies) {
@@ -57,7 +58,8 @@ std::string balanceTable(const std::vector<StrategyRuns>& strategies) {
                  format(" | %.1f / %.1f", s.mean([](const BalanceRun& r) { return r.tournamentsWon; }),
                         s.mean([](const BalanceRun& r) { return r.tournamentsEntered; })) +
                  format(" | %.0f", s.count([](const BalanceRun& r) { return r.tournamentsWon > 0; })) +
-                 format(" | %.0f", s.count([](const BalanceRun& r) { return r.rankAtEnd > r.rankAtStart; })) +
+                 format(" | %.0f (%.0f)", s.count([](const BalanceRun& r) { return r.firstRankUpYear > 0; }),
+                        s.count([](const BalanceRun& r) { return r.rankAtEnd > r.rankAtStart; })) +
                  format(" | %.2f", s.mean([](const BalanceRun& r) { return r.injuredShare(); })) +
                  format(" | %.0f", s.count([](const BalanceRun& r) { return r.stuck; })) +
                  format(" | %.0f -> %.0f", s.mean([](const BalanceRun& r) { return r.moneyAtStart; }),

@@ -47,11 +47,13 @@ TEST(Balance, StrategiesOverSeveralYears) {
     for (const BalanceRun& run : sensible.runs)
         for (std::int16_t rank = run.rankAtStart; rank <= run.highestRank; ++rank)
             EXPECT_TRUE(run.questRanksOffered.count(rank)) << "no quest of rank " << rank << " offered";
-    // Lessons beyond the students and the hardest quests win nothing.
+    // Lessons beyond the students and the hardest quests win nothing, and
+    // they do not keep most of the class in bed.
     for (const BalanceRun& run : reckless.runs) {
         EXPECT_EQ(run.tournamentsWon, 0);
         EXPECT_EQ(run.questsWon, 0);
     }
+    EXPECT_LE(reckless.mean([](const BalanceRun& r) { return r.injuredShare(); }), 0.5);
 }
 
 } // namespace

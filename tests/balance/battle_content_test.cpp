@@ -23,9 +23,6 @@ constexpr int kTournaments = 60;
 constexpr int kFightsAtEvenLevel = 60;
 constexpr std::int16_t kCeiling = 100;
 constexpr std::int16_t kFormationCeiling = 25;
-// Rank 0's four schools are printed, not held to the band: their field is
-// what a first-year attack formation is measured against (balance_test.cpp).
-constexpr std::int16_t kFirstEvenRank = school_rank::kF;
 // The understanding of formations compared alike.
 constexpr std::int16_t kEvenUnderstanding = 10;
 
@@ -105,7 +102,6 @@ TEST(BattleContent, EveryRivalFormationHoldsItsOwnAgainstItsRank) {
             const double rate = tallies[s.SchoolName()].winRate();
             std::cout << rank << "  " << s.SchoolName() << "  " << s.LineName() << "  " << percent(rate)
                       << "\n";
-            if (rank < kFirstEvenRank) continue;
             EXPECT_GE(rate, 0.35) << s.SchoolName() << " in " << s.LineName();
             EXPECT_LE(rate, 0.65) << s.SchoolName() << " in " << s.LineName();
         }

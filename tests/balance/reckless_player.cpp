@@ -11,15 +11,19 @@ constexpr std::int16_t kDaysPerWeek = 7;
 
 void RecklessPlayer::beforeDay() {
     hireTeachers(kTeachersKept, 0);
-    if (day() == 1) {
-        std::vector<Lesson> lessons = bookableLessons();
-        std::stable_sort(lessons.begin(), lessons.end(),
-                         [](const Lesson& a, const Lesson& b) { return a.need > b.need; });
-        std::vector<std::string> names;
-        for (std::size_t k = 0; k < lessons.size() && k < clsMngSchedule::Periods; ++k)
-            names.push_back(lessons[k].name);
-        bookLessons(names);
-    }
+    if (day() == 1) bookLessonsBeyondTheClass();
     if (enterTournament()) return;
     if (day() % kDaysPerWeek == 0) sendQuest(true);
+}
+
+void RecklessPlayer::bookLessonsBeyondTheClass() {
+    std::vector<Lesson> lessons = bookableLessons();
+    if (lessons.empty()) return;
+    std::stable_sort(lessons.begin(), lessons.end(),
+                     [](const Lesson& a, const Lesson& b) { return a.need > b.need; });
+    std::vector<std::string> names;
+    for (const Lesson& lesson : lessons)
+        if (lesson.need > medianLevel(lesson.ability)) names.push_back(lesson.name);
+    if (names.empty()) names.push_back(lessons.front().name);
+    bookLessons(names);
 }

@@ -2,8 +2,9 @@
 
 #include "balance/balance_player.h"
 
-// Books the hardest lessons the school's places offer, whatever the
-// students' levels, sends a team on the hardest quest every week and
+// Books the lessons of the school's places that are beyond the class (their
+// need above the class's median level), the hardest alone once the class has
+// outgrown them all; sends a team on the hardest quest every week and
 // enters every tournament.
 class RecklessPlayer : public BalancePlayer {
   public:
@@ -11,4 +12,7 @@ class RecklessPlayer : public BalancePlayer {
 
   protected:
     void beforeDay() override;
+
+  private:
+    void bookLessonsBeyondTheClass();
 };
