@@ -86,6 +86,15 @@ QUORVEL_DATA_RULE("a 防御 monster has a stance, a 奇襲 monster a skill with 
                                            ") has no skill its type looks for");
                   });
 
+// A guard stance stops the blow; all but 鉄壁 answer it with a share of it,
+// so none is 鉄壁 under another name and a critical answer means something.
+QUORVEL_DATA_RULE("every guard stance but 鉄壁 answers the blow it stops", [](const MasterData& data,
+                                                                              Findings& findings) {
+    for (const auto& [name, skill] : skillsOf(data))
+        if (skill.kind == skill_kind::kGuardStance && name != special_skill::kIronWall && skill.physical <= 0)
+            findings.add("guard stance " + name + " answers nothing: it is 鉄壁 by another name");
+});
+
 QUORVEL_DATA_RULE("every item can be obtained in play", [](const MasterData& data, Findings& findings) {
     const std::set<std::string> obtainable = obtainableItems(data);
     for (const auto& row : data.rows(GameDataSection::Items))
