@@ -10,6 +10,8 @@ packages=(
   libfreetype-dev fonts-ipafont-gothic
   nettle-dev libstb-dev libturbojpeg0-dev libspng-dev libvorbis-dev libogg-dev
   xvfb xauth xdotool libx11-dev
+  # the X server's core fonts: without them SDL's message boxes cannot open on Xvfb
+  xfonts-base
 )
 
 missing=()
