@@ -3,6 +3,7 @@
 
 #include "host/runtime/convert.h"
 #include "state/day/day_support.h"
+#include "state/menu_keys.h"
 #include "students/abilities.h"
 #include "students/lessons/cls_class_schedule.h"
 #include "students/student/cls_student.h"
@@ -104,14 +105,16 @@ BalanceRun BalancePlayer::play(int years) {
 }
 
 void BalancePlayer::hireTeachers(long wanted, std::int32_t reserve) {
+    // The contract screen's teacher offers, as the school screen opens them.
+    data_.SetMenu(menu_key::kContract);
+    data_.SetSubMenu(menu_key::kTeacherOffers);
     while (managers(data_).teachers().GetContractTeacherCount() < wanted &&
            managers(data_).teachers().CheckIsMaxTeacher()) {
         bool hired = false;
         for (const clsGetGridData& row : managers(data_).teachers().GetNewComer()) {
             const std::string name = row.Data(1);
-            const std::int32_t price = managers(data_).teachers().GetContractMoney(name);
-            if (data_.GetMoney() - price < reserve || !managers(data_).system().SubMoney(price)) continue;
-            managers(data_).teachers().SetContract(name);
+            if (data_.GetMoney() - data_.GetContractMoney(name) < reserve || !data_.SetContract(name))
+                continue;
             hired = true;
             break;
         }
