@@ -29,8 +29,7 @@ class NewSchool : public StudyInfoProvider {
     ~NewSchool() override { manager.setStudyInfoProvider(nullptr); }
 
     void GetStudyInfo(clsClassEffect& cInfo) override {
-        const auto noItems = [](const std::string&) { return ClassItemStock{}; };
-        if (fillLessonRecord(cInfo, teachers, lessons, tables, noItems))
+        if (fillLessonRecord(cInfo, teachers, lessons, tables, items))
             manager.SetStudy(cInfo, kNewSchoolLessonMonth, false);
     }
 
@@ -52,4 +51,6 @@ class NewSchool : public StudyInfoProvider {
     clsMngTeacher teachers;
     clsFixTeacherData tables;
     clsMngStudent manager;
+    // What the school holds of a lesson item: nothing, unless a rule says otherwise.
+    ClassItemLookup items = [](const std::string&) { return ClassItemStock{}; };
 };

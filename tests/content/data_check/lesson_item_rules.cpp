@@ -1,0 +1,111 @@
+// Rules for the lesson items (section 14's kind 4): what each teaches in the
+// lessons of its kind, played out on the item manager and a new school.
+#include "content/data_check/data_check.h"
+#include "content/data_check/new_school.h"
+#include "content/data_check/played_items.h"
+
+#include "economy/item_codes.h"
+#include "host/text/width.h"
+#include "students/abilities.h"
+#include "students/mng_student_support.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int16_t kNewNature = 15;
+constexpr int kLessons = 200;
+
+struct LessonItem {
+    std::string name;
+    std::int32_t price = 0;
+};
+
+// The lesson items of the catalogue by kind, cheapest first.
+std::map<std::int32_t, std::vector<LessonItem>> lessonItemsByKind(const MasterData& data,
+                                                                  const clsMngItem& items) {
+    std::map<std::int32_t, std::vector<LessonItem>> kinds;
+    for (const auto& row : data.rows(GameDataSection::Items)) {
+        if (row.size() != 8 || numberOf(row[1]) != item_type::kLesson) continue;
+        const std::string name = host::text::toWide(row[0]);
+        kinds[items.GetClassItemCheck(name)].push_back({name, items.GetSellItemPrice(name)});
+    }
+    for (auto& [kind, list] : kinds)
+        std::stable_sort(list.begin(), list.end(),
+                         [](const LessonItem& a, const LessonItem& b) { return a.price < b.price; });
+    return kinds;
+}
+
+long experienceOf(clsStudent& student) {
+    long sum = 0;
+    for (std::int16_t n = 1; n <= ability::kCount; ++n)
+        sum += student.GetStudentData(clsStudentData::ExperienceBlock, n) +
+               student.GetStudentData(clsStudentData::NatureExperienceBlock, n);
+    return sum;
+}
+
+// The most experience a student at the lesson's need gains from one lesson
+// that teaches (not cut short by an injury) with the item held, taught by the
+// starting teacher best at it.
+long bestLesson(NewSchool& school, const clsMngItem& items, const clsClass& lesson, const std::string& item) {
+    studentstest::StudentShape shape;
+    shape.physical = 100;
+    shape.abilities.clear();
+    const auto level = std::max<std::int16_t>(1, lesson.NeedPoint());
+    for (std::int16_t n = 1; n <= ability::kCount; ++n) {
+        shape.abilities.push_back({1, n, level});
+        shape.abilities.push_back({3, n, kNewNature});
+    }
+    studentstest::loadLists(school.manager, {studentstest::studentLine(shape)});
+    clsStudent& student = studentstest::studentOf(school.manager, shape.name);
+    auto slot = student.GetClassSchedule(1, 1);
+    slot->ClassName(lesson.Name());
+    slot->ClassTeacher(school.bestTeacherFor(ability::lowestIn(lesson.BigEffect())));
+    slot->ClassType(clsClassSchedule::WholeClass);
+    slot->UseItem(item);
+    school.items = [&items](const std::string& name) {
+        return ClassItemStock{items.GetClassItemClassEffect(name),
+                              static_cast<std::int16_t>(items.GetClassItemClassRisk(name)), 1};
+    };
+
+    const std::string abilities = studentstest::abilityText(shape.abilities);
+    long best = 0;
+    for (int i = 0; i < kLessons; ++i) {
+        student.SetStudentData(abilities);
+        student.Injury(0);
+        student.Physical(100);
+        student.Dissatisfaction(0);
+        school.manager.Study(1, 1);
+        if (student.Injury() == 0) best = std::max(best, experienceOf(student));
+    }
+    return best;
+}
+
+} // namespace
+
+QUORVEL_DATA_RULE(
+    "a dearer lesson item teaches more than a cheaper one of its kind in every lesson of the kind",
+    [](const MasterData& data, Findings& findings) {
+        playOnItems(data, findings, [&](clsMngItem& items, SilentServices&) {
+            NewSchool school(data);
+            for (const auto& [kind, list] : lessonItemsByKind(data, items))
+                for (std::size_t k = 1; k < list.size(); ++k) {
+                    const LessonItem& cheaper = list[k - 1];
+                    const LessonItem& dearer = list[k];
+                    if (dearer.price == cheaper.price) continue;
+                    for (const std::string& name : school.lessons.GetClassItemClass(kind)) {
+                        const clsClass& lesson = school.lessons.GetClass(name);
+                        const long more = bestLesson(school, items, lesson, dearer.name);
+                        const long less = bestLesson(school, items, lesson, cheaper.name);
+                        if (more <= less)
+                            findings.add("lesson " + name + ": " + dearer.name + " (" +
+                                         std::to_string(dearer.price) + ") teaches " + std::to_string(more) +
+                                         ", " + cheaper.name + " (" + std::to_string(cheaper.price) + ") " +
+                                         std::to_string(less));
+                    }
+                }
+        });
+    });
