@@ -46,23 +46,13 @@ Harm harmOf(NewSchool& school, const clsClass& lesson, std::int16_t level) {
         shape.abilities.push_back({1, n, level});
         shape.abilities.push_back({3, n, std::max<std::int16_t>(level, 3)});
     }
-    studentstest::loadLists(school.manager, {studentstest::studentLine(shape)});
-    clsStudent& student = studentstest::studentOf(school.manager, shape.name);
-    auto slot = student.GetClassSchedule(1, 1);
-    slot->ClassName(lesson.Name());
-    slot->ClassTeacher(school.bestTeacherFor(ability::lowestIn(lesson.BigEffect())));
-    slot->ClassType(clsClassSchedule::WholeClass);
+    school.enrol(shape, lesson);
 
     Harm harm;
     int hurt = 0;
     long days = 0;
-    const std::string abilities = studentstest::abilityText(shape.abilities);
     for (int i = 0; i < kLessons; ++i) {
-        student.SetStudentData(abilities); // what the last lesson taught is forgotten
-        student.Injury(0);
-        student.Physical(100);
-        student.Dissatisfaction(0);
-        school.manager.Study(1, 1);
+        const clsStudent& student = school.teachAfresh();
         if (student.Injury() > 0) ++hurt;
         days += student.Injury();
         harm.longest = std::max<int>(harm.longest, student.Injury());
@@ -77,13 +67,8 @@ Harm harmOf(NewSchool& school, const clsClass& lesson, std::int16_t level) {
 QUORVEL_DATA_RULE("a whole-class formation lesson is a risk, not a sentence, for a new student",
                   [](const MasterData& data, Findings& findings) {
                       ScopedSilentServices silent;
-                      std::unique_ptr<NewSchool> school;
-                      try {
-                          school = std::make_unique<NewSchool>(data);
-                      } catch (const std::exception& e) {
-                          findings.add(std::string("the new school does not load: ") + e.what());
-                          return;
-                      }
+                      const std::unique_ptr<NewSchool> school = NewSchool::open(data, findings);
+                      if (!school) return;
                       for (const auto& row : data.rows(GameDataSection::Lessons)) {
                           const clsClass& lesson = school->lessons.GetClass(host::text::toWide(row[0]));
                           // Lessons for single students are the player's choice; the others

@@ -43,21 +43,11 @@ std::vector<int> injuriesOf(NewSchool& school, const clsClass& lesson) {
         shape.abilities.push_back({1, n, formation ? kNewFormationLevel : kNewLevel});
         shape.abilities.push_back({3, n, formation ? kNewFormationNature : kNewNature});
     }
-    studentstest::loadLists(school.manager, {studentstest::studentLine(shape)});
-    clsStudent& student = studentstest::studentOf(school.manager, shape.name);
-    auto slot = student.GetClassSchedule(1, 1);
-    slot->ClassName(lesson.Name());
-    slot->ClassTeacher(school.bestTeacherFor(ability::lowestIn(lesson.BigEffect())));
-    slot->ClassType(clsClassSchedule::WholeClass);
+    school.enrol(shape, lesson);
 
     std::vector<int> injuries;
-    const std::string abilities = studentstest::abilityText(shape.abilities);
     for (int i = 0; i < kLessons; ++i) {
-        student.SetStudentData(abilities);
-        student.Injury(0);
-        student.Physical(100);
-        student.Dissatisfaction(0);
-        school.manager.Study(1, 1);
+        const clsStudent& student = school.teachAfresh();
         if (student.Injury() > 0) injuries.push_back(student.Injury());
     }
     std::sort(injuries.begin(), injuries.end());
@@ -70,13 +60,8 @@ QUORVEL_DATA_RULE(
     "no lesson of a new school's places hurts a new student for more than a month, half the time",
     [](const MasterData& data, Findings& findings) {
         ScopedSilentServices silent;
-        std::unique_ptr<NewSchool> school;
-        try {
-            school = std::make_unique<NewSchool>(data);
-        } catch (const std::exception& e) {
-            findings.add(std::string("the new school does not load: ") + e.what());
-            return;
-        }
+        const std::unique_ptr<NewSchool> school = NewSchool::open(data, findings);
+        if (!school) return;
         const std::set<std::string> places = startingPlaces(data);
         for (const auto& row : data.rows(GameDataSection::Lessons)) {
             if (row.size() < 10 || !places.count(host::text::toWide(row[9]))) continue;

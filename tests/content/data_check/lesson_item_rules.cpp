@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ long experienceOf(clsStudent& student) {
 // The most experience a student at the lesson's need gains from one lesson
 // that teaches (not cut short by an injury) with the item held, taught by the
 // starting teacher best at it.
-long bestLesson(NewSchool& school, const clsMngItem& items, const clsClass& lesson, const std::string& item) {
+long bestLesson(NewSchool& school, const clsClass& lesson, const std::string& item) {
     studentstest::StudentShape shape;
     shape.physical = 100;
     shape.abilities.clear();
@@ -59,26 +60,11 @@ long bestLesson(NewSchool& school, const clsMngItem& items, const clsClass& less
         shape.abilities.push_back({1, n, level});
         shape.abilities.push_back({3, n, kNewNature});
     }
-    studentstest::loadLists(school.manager, {studentstest::studentLine(shape)});
-    clsStudent& student = studentstest::studentOf(school.manager, shape.name);
-    auto slot = student.GetClassSchedule(1, 1);
-    slot->ClassName(lesson.Name());
-    slot->ClassTeacher(school.bestTeacherFor(ability::lowestIn(lesson.BigEffect())));
-    slot->ClassType(clsClassSchedule::WholeClass);
-    slot->UseItem(item);
-    school.items = [&items](const std::string& name) {
-        return ClassItemStock{items.GetClassItemClassEffect(name),
-                              static_cast<std::int16_t>(items.GetClassItemClassRisk(name)), 1};
-    };
+    school.enrol(shape, lesson, item);
 
-    const std::string abilities = studentstest::abilityText(shape.abilities);
     long best = 0;
     for (int i = 0; i < kLessons; ++i) {
-        student.SetStudentData(abilities);
-        student.Injury(0);
-        student.Physical(100);
-        student.Dissatisfaction(0);
-        school.manager.Study(1, 1);
+        clsStudent& student = school.teachAfresh();
         if (student.Injury() == 0) best = std::max(best, experienceOf(student));
     }
     return best;
@@ -90,16 +76,22 @@ QUORVEL_DATA_RULE(
     "a dearer lesson item teaches more than a cheaper one of its kind in every lesson of the kind",
     [](const MasterData& data, Findings& findings) {
         playOnItems(data, findings, [&](clsMngItem& items, SilentServices&) {
-            NewSchool school(data);
+            const std::unique_ptr<NewSchool> school = NewSchool::open(data, findings);
+            if (!school) return;
+            // One unit held of every lesson item, as the item store answers for it.
+            school->items = [&items](const std::string& name) {
+                return ClassItemStock{items.GetClassItemClassEffect(name),
+                                      static_cast<std::int16_t>(items.GetClassItemClassRisk(name)), 1};
+            };
             for (const auto& [kind, list] : lessonItemsByKind(data, items))
                 for (std::size_t k = 1; k < list.size(); ++k) {
                     const LessonItem& cheaper = list[k - 1];
                     const LessonItem& dearer = list[k];
                     if (dearer.price == cheaper.price) continue;
-                    for (const std::string& name : school.lessons.GetClassItemClass(kind)) {
-                        const clsClass& lesson = school.lessons.GetClass(name);
-                        const long more = bestLesson(school, items, lesson, dearer.name);
-                        const long less = bestLesson(school, items, lesson, cheaper.name);
+                    for (const std::string& name : school->lessons.GetClassItemClass(kind)) {
+                        const clsClass& lesson = school->lessons.GetClass(name);
+                        const long more = bestLesson(*school, lesson, dearer.name);
+                        const long less = bestLesson(*school, lesson, cheaper.name);
                         if (more <= less)
                             findings.add("lesson " + name + ": " + dearer.name + " (" +
                                          std::to_string(dearer.price) + ") teaches " + std::to_string(more) +
