@@ -132,9 +132,13 @@ void SchoolScreen::CloseSchoolDialog(std::int32_t type) {
     switch (type) {
     case message_type::kAdmission:
     case message_type::kNewSponsors:
+        if (type == message_type::kAdmission) {
+            // The admitted are newcomers no more: no row may name them until the next list.
+            emptySchoolGrid(kListRows);
+            ResetParamGraphs();
+        }
         picSchool.setEnabled(true);
         GLContract.MouseLeave();
-        if (type == message_type::kAdmission) ResetParamGraphs();
         context_.ClickWaitFlag = false;
         break;
     case message_type::kContract:

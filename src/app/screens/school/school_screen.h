@@ -111,6 +111,8 @@ class SchoolScreen {
     void showCommand(int i, std::string_view caption, bool enabled);
     void showCommandsByCheck(std::span<const std::string_view> captions);
     void showContract(std::string_view caption, bool visible);
+    // GGSchool hidden and without rows, under the facade's column set.
+    void emptySchoolGrid(std::int16_t VisibleRows);
     // school_screen.select.cpp
     void GGSchool_RowSelect(std::int16_t Row);
     void GGSchool_MouseSelect(std::int16_t Row);

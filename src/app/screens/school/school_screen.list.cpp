@@ -92,9 +92,7 @@ bool SchoolScreen::FillSchoolGrid(const std::string& Caption, std::int16_t SortC
     context_.DoEvents();
     const auto rows = context_.data.GetGridData(Caption);
     if (!rows || rows->count() == 0) {
-        // An empty list leaves no rows (nor marks) of an earlier list behind.
-        GGSchool.SetGrid(GGVer2Headers().GetHeaders(context_.data.GetGGHeaderName()), VisibleRows, -1, 0,
-                         kRowHeight);
+        emptySchoolGrid(VisibleRows);
         return false;
     }
     const std::string name = context_.data.GetGGHeaderName();
@@ -114,6 +112,13 @@ bool SchoolScreen::FillSchoolGrid(const std::string& Caption, std::int16_t SortC
     GGSchool.Paint(SortColumn, SortType);
     GGSchool.setVisible(true);
     return true;
+}
+
+// An empty list leaves no rows (nor marks) of an earlier list behind.
+void SchoolScreen::emptySchoolGrid(std::int16_t VisibleRows) {
+    GGSchool.setVisible(false);
+    GGSchool.SetGrid(GGVer2Headers().GetHeaders(context_.data.GetGGHeaderName()), VisibleRows, -1, 0,
+                     kRowHeight);
 }
 
 void SchoolScreen::ResetParamGraphs() {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -101,9 +102,11 @@ TEST_F(NewYearListTest, TheNewcomerListAdmitsExactlyTheMarkedRows) {
         const std::int16_t before = students();
         std::vector<std::string> chosen;
         std::string question;
+        int offered = 0;
         atWaits({[&] {
                      expectListMode("新入生", "入学");
                      ASSERT_GE(list().Rows(), 3) << c.name;
+                     offered = list().Rows() + 1;
                      for (std::int16_t r : c.rows)
                          clickRow(r);
                      if (c.selectAll) click("GLCommand", 0);
@@ -121,7 +124,7 @@ TEST_F(NewYearListTest, TheNewcomerListAdmitsExactlyTheMarkedRows) {
         services->onWait = nullptr;
 
         if (c.selectAll) {
-            EXPECT_EQ(static_cast<int>(chosen.size()), list().Rows() + 1) << c.name;
+            EXPECT_EQ(static_cast<int>(chosen.size()), offered) << c.name;
         }
         const std::string first = std::to_string(chosen.size()) + "人の新入生を入学させます";
         const std::string warning = "5人以上生徒がいないと大会に出場できませんがいいですか";
@@ -134,6 +137,33 @@ TEST_F(NewYearListTest, TheNewcomerListAdmitsExactlyTheMarkedRows) {
         EXPECT_FALSE(picMSG().Visible()) << c.name;
         EXPECT_FALSE(context().ClickWaitFlag) << c.name;
     }
+}
+
+// The school stays live until the wait for the answer ends: a pointer
+// moving over the list then meets no row naming an admitted newcomer.
+TEST_F(NewYearListTest, TheAdmittedLeaveTheListAtOnce) {
+    std::vector<std::string> chosen;
+    std::pair<int, int> firstRow;
+    atWaits({[&] {
+                 ASSERT_GE(list().Rows(), 2);
+                 clickRow(0);
+                 clickRow(2);
+                 chosen = markedNames();
+                 firstRow = rowPoint(list(), 0);
+                 click("GLContract");
+             },
+             [&] {
+                 click("GLMSGExcute");
+                 EXPECT_EQ(list().Rows(), -1);
+                 EXPECT_FALSE(list().Visible());
+                 driver.push(host::ui::InputEvent::move(firstRow.first, firstRow.second));
+                 main->DoEvents();
+             }});
+    main->ShowNewStudentSelection();
+    services->onWait = nullptr;
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
+    for (const std::string& name : chosen)
+        EXPECT_TRUE(enrolled(name)) << name;
 }
 
 TEST_F(NewYearListTest, NoSaysToTheQuestionKeepTheListOpenWithItsMarks) {
