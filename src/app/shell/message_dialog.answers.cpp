@@ -49,6 +49,9 @@ void MessageDialog::GLMSGExcute_Click() {
     case message_type::kCamp:
     case message_type::kBuildingItem:
     case message_type::kBonus:
+        // Carrying the answer out lets input through; a second answer would act on what the first changed.
+        GLMSGExcute.Enable(false);
+        GLMSGCancel.Enable(false);
         context_.screens.SchoolDialogOK();
         return;
     case message_type::kOpeningQuestion:

@@ -116,13 +116,6 @@ void MessageDialog::hide() {
     context_.pictures.picMSG.setVisible(false);
 }
 
-void MessageDialog::placeButton(ctrGraphicalLabelLite& button, const std::string& caption) {
-    button.Text(caption);
-    button.BackImageCopy(context_.pictures.picMSG, static_cast<std::int16_t>(button.Left()),
-                         static_cast<std::int16_t>(button.Top()));
-    button.setVisible(true);
-}
-
 void MessageDialog::placeButton(ctrGraphicalLabelLite& button, const std::string& caption, bool enabled) {
     button.Text(caption);
     button.Enable(enabled);
@@ -133,7 +126,7 @@ void MessageDialog::placeButton(ctrGraphicalLabelLite& button, const std::string
 
 void MessageDialog::placeOKAndCancel(const std::string& OKCaption, bool okEnabled) {
     placeButton(GLMSGExcute, OKCaption, okEnabled);
-    placeButton(GLMSGCancel, "キャンセル");
+    placeButton(GLMSGCancel, "キャンセル", true);
 }
 
 // A maximum below 0 (money in debt) offers nothing rather than the slider's

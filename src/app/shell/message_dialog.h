@@ -43,7 +43,6 @@ class MessageDialog {
 
   private:
     // message_dialog.cpp
-    void placeButton(ctrGraphicalLabelLite& button, const std::string& caption);
     void placeButton(ctrGraphicalLabelLite& button, const std::string& caption, bool enabled);
     void placeOKAndCancel(const std::string& OKCaption, bool okEnabled);
     void placeSlider(std::int32_t maximum);

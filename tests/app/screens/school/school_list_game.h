@@ -40,7 +40,8 @@ class SchoolListGame : public SchoolGame {
         main->DoEvents();
     }
     void clickRow(std::int16_t row) { clickRow(list(), row); }
-    void rightClick(const std::string& name) {
+    // The point of the form in the middle of the control.
+    std::pair<int, int> centreOf(const std::string& name) {
         host::ui::Control& target = control(name);
         int x = target.Width() / 2;
         int y = target.Height() / 2;
@@ -48,7 +49,18 @@ class SchoolListGame : public SchoolGame {
             x += c->Left();
             y += c->Top();
         }
+        return {x, y};
+    }
+    void rightClick(const std::string& name) {
+        const auto [x, y] = centreOf(name);
         driver.click(x, y, host::ui::vbRightButton);
+        main->DoEvents();
+    }
+    // Two clicks queued before the game handles the first, as a hasty player's.
+    void clickTwice(const std::string& name) {
+        const auto [x, y] = centreOf(name);
+        driver.click(x, y);
+        driver.click(x, y);
         main->DoEvents();
     }
     // The list's row naming the name in column 1.

@@ -268,6 +268,69 @@ TEST_F(SchoolCommandTest, AnOfferThePurseCannotPayKeepsItsConfirmationDisabled) 
     EXPECT_FALSE(data().CheckContractTeacher(offer));
 }
 
+// Carrying an answer out lets input through: a second はい or Enter queued
+// behind the first finds the dialog answered.
+TEST_F(SchoolCommandTest, AnAnswerGivenTwiceIsCarriedOutOnce) {
+    constexpr int kEnter = 13;
+    using Check = std::function<void(const std::string& row, const std::string& question, std::int32_t paid)>;
+    struct Case {
+        const char* name;
+        int menu;
+        int sub; // the sub-list's button, or -1 for none
+        const char* command;
+        bool byKey;
+        Check check;
+    };
+    const Check hired = [this](const std::string& row, const std::string& question, std::int32_t paid) {
+        EXPECT_TRUE(data().CheckContractTeacher(row));
+        EXPECT_EQ(paid, numberIn(question, "契約金は", "エニスです"));
+    };
+    const Check dismissed = [this](const std::string& row, const std::string&, std::int32_t) {
+        EXPECT_FALSE(data().CheckContractTeacher(row));
+    };
+    const std::vector<Case> cases = {
+        {"a teacher on offer hired, clicked", 5, 1, "GLContract", false, hired},
+        {"a teacher on offer hired, Enter", 5, 1, "GLContract", true, hired},
+        {"a teacher's contract ended, clicked", 2, -1, "GLCommand", false, dismissed},
+        {"a teacher's contract ended, Enter", 2, -1, "GLCommand", true, dismissed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setDate(kSaturday);
+        setMoney(kRich);
+        if (c.sub < 0)
+            menuItem(c.menu);
+        else
+            subList(c.menu, c.sub);
+        ASSERT_GE(list().Rows(), 0) << "nothing listed";
+        const std::string row = list().GetData(0, 1);
+        clickRow(0);
+        click(c.command);
+        ASSERT_TRUE(picMSG().Visible());
+        const std::string question = body();
+        if (c.byKey) {
+            driver.push(host::ui::InputEvent::keyChar(kEnter));
+            driver.push(host::ui::InputEvent::keyChar(kEnter));
+            main->DoEvents();
+        } else {
+            clickTwice("GLMSGExcute");
+        }
+        EXPECT_FALSE(picMSG().Visible());
+        EXPECT_TRUE(picSchool().Enabled());
+        EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
+        c.check(row, question, kRich - data().GetMoney());
+        main->ShowSchoolMenu(false);
+    }
+    // The next dialog's buttons answer again.
+    menuItem(2);
+    clickRow(0);
+    click("GLCommand", 1);
+    ASSERT_TRUE(picMSG().Visible());
+    EXPECT_EQ(button("GLMSGCancel").Text(), "キャンセル");
+    click("GLMSGCancel");
+    EXPECT_FALSE(picMSG().Visible());
+}
+
 TEST_F(SchoolCommandTest, ASecondClickOnTheMarkedRowDisablesTheSubCommands) {
     enrol("アリス");
     managers(data()).items().ItemAdd("回復薬", 1);
