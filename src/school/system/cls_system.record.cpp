@@ -108,6 +108,13 @@ void clsSystem::SetSaveData(std::string_view strData) {
     const std::string today = CStr(KingdomYear) + ":" + CStr(KingdomMonth) + ":" + CStr(KingdomDay);
     SetDate(date[0] + ":" + date[1] + ":" + date[2]);
     try {
+        // Only a day without lessons (a new game's first) has period 0.
+        if (classCounter < 0)
+            throw RuntimeError(ErrorNumber::InvalidCall,
+                               "system record: period counter " + fields[4] + " is below 0");
+        if (classCounter == 0 && CheckClassToday())
+            throw RuntimeError(ErrorNumber::InvalidCall,
+                               "system record: period counter 0 on a lesson day, whose periods count from 1");
         SetQuestSaveData(fields[13]);
     } catch (...) {
         SetDate(today);

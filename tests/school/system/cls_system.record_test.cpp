@@ -176,6 +176,8 @@ TEST(SystemRecord, ARecordThatDoesNotReadChangesNothing) {
         {"a date off the calendar", 0, "26:13:1:0", ErrorNumber::InvalidCall},
         {"play time", 3, "1:2", ErrorNumber::SubscriptOutOfRange},
         {"play time of 60 minutes", 3, "1:60:0", ErrorNumber::InvalidCall},
+        {"a period counter below 0", 4, "-1", ErrorNumber::InvalidCall},
+        {"period 0 on a lesson day", 4, "0", ErrorNumber::InvalidCall},
         {"battle points past 16 bits", 5, "40000", ErrorNumber::Overflow},
         {"permit", 12, "33872:0:0", ErrorNumber::SubscriptOutOfRange},
         {"permit with a negative work", 12, "33872:-3:1:4:食堂:False", ErrorNumber::InvalidCall},
@@ -199,6 +201,44 @@ TEST(SystemRecord, ARecordThatDoesNotReadChangesNothing) {
             << c.name;
         EXPECT_EQ(f.system.GetSaveData(), before) << c.name;
         EXPECT_TRUE(f.log.empty()) << c.name;
+    }
+}
+
+// A lesson day with period 0 would ask every day for a timetable slot that
+// does not exist; a day without lessons, such as a new game's first, has it.
+TEST(SystemRecord, ThePeriodCounterCountsFromOneOnALessonDay) {
+    struct Case {
+        const char* name;
+        const char* date;
+        const char* counter;
+        const char* refusal; // "" when the record loads
+    } cases[] = {
+        {"a new game's first day", "25:4:1", "0", ""},
+        {"a Saturday", "26:5:7", "0", ""},
+        {"a Monday's first period", "26:5:9", "1", ""},
+        {"after a Friday's last period", "26:5:13", "9", ""},
+        {"0 on a Monday", "26:5:9", "0", "period counter 0 on a lesson day"},
+        {"0 on a Friday", "26:5:27", "0", "period counter 0 on a lesson day"},
+        {"below 0 on a Sunday", "26:5:8", "-1", "period counter -1 is below 0"},
+    };
+    auto record = fieldsOf(kNewGameRecord);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SchoolFixture f;
+        record[0] = std::string(c.date) + ":0";
+        record[4] = c.counter;
+        std::string refusal;
+        try {
+            f.system.SetSaveData(host::runtime::Join(record, "/"));
+        } catch (const host::runtime::RuntimeError& error) {
+            refusal = error.what();
+        }
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(refusal, "");
+            EXPECT_EQ(f.system.GetClassCount(), std::stoi(c.counter));
+        } else {
+            EXPECT_NE(refusal.find(std::string("system record: ") + c.refusal), std::string::npos) << refusal;
+        }
     }
 }
 
