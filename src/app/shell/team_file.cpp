@@ -63,8 +63,11 @@ std::string path(const std::string& name, int n) {
 
 std::string write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     int n = 1;
-    while (n < kLastNumber && File().IsFile(path(name, n)))
+    while (n <= kLastNumber && File().IsFile(path(name, n)))
         ++n;
+    if (n > kLastNumber)
+        return name + "1.kpu から " + name + std::to_string(kLastNumber) +
+               ".kpu まですべてあります。別のチーム名にしてください";
     if (File().APIWriteFileBinary(path(name, n), bytes, kChunk, false)) return "";
     return "ファイルを書き込めません。" + File().WriteFailure();
 }

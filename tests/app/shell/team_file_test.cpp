@@ -87,12 +87,19 @@ TEST_F(TeamFileTest, TheFirstFreeNumberIsTakenAndTheOthersStay) {
     EXPECT_EQ(folder.read("青組4.kpu"), "\x04");
 }
 
-TEST_F(TeamFileTest, WhenEveryNumberIsTakenTheLastIsReplaced) {
-    for (int n = 1; n <= team_file::kLastNumber; ++n)
+// The last number is taken while free; with every number taken nothing is
+// written and no older export is lost.
+TEST_F(TeamFileTest, WhenEveryNumberIsTakenNothingIsReplaced) {
+    for (int n = 1; n < team_file::kLastNumber; ++n)
         folder.write("t" + std::to_string(n) + ".kpu", "old");
     EXPECT_EQ(team_file::write("t", {7}), "");
     EXPECT_EQ(folder.read("t1000.kpu"), "\x07");
+
+    const std::string refused = team_file::write("t", {8});
+    EXPECT_EQ(refused, "t1.kpu から t1000.kpu まですべてあります。別のチーム名にしてください");
+    EXPECT_EQ(folder.read("t1000.kpu"), "\x07");
     EXPECT_EQ(folder.read("t999.kpu"), "old");
+    EXPECT_FALSE(exists("t1001.kpu"));
 }
 
 TEST_F(TeamFileTest, AFailedWriteSaysWhyAndLeavesNoFile) {
