@@ -26,12 +26,29 @@ TEST_F(MonkeyGame, RandomPlayLeavesNoErrorAndKeepsTheGameSound) {
         {4, Start::WithAClass, 600},
         // A move queued behind the click on チーム出力 reached the unit screen before its line was set.
         {102, Start::WithAClass, 500},
+        // The pointer met an admitted newcomer's row on the list before the wait for the admission ended.
+        {91, Start::WithAClass, 100},
+        {34, Start::NewGame, 300},
     };
     for (const Case& c : cases) {
         const monkeytest::MonkeyRun run = play(c.seed, c.steps, c.start);
         EXPECT_TRUE(run.faults.empty()) << report(c.seed, run);
         EXPECT_EQ(run.exitStatus, 0) << report(c.seed, run);
         EXPECT_EQ(run.steps, c.steps) << report(c.seed, run);
+    }
+}
+
+// Many more seeds play the first days, alternately with and without a class.
+TEST_F(MonkeyGame, ManySeedsPlayTheFirstDaysWithoutError) {
+    constexpr unsigned kFirstSeed = 5;
+    constexpr unsigned kLastSeed = 19;
+    constexpr int kSteps = 300;
+    for (unsigned seed = kFirstSeed; seed <= kLastSeed; ++seed) {
+        const Start start = seed % 2 == 0 ? Start::WithAClass : Start::NewGame;
+        const monkeytest::MonkeyRun run = play(seed, kSteps, start);
+        EXPECT_TRUE(run.faults.empty()) << report(seed, run);
+        EXPECT_EQ(run.exitStatus, 0) << report(seed, run);
+        EXPECT_EQ(run.steps, kSteps) << report(seed, run);
     }
 }
 
