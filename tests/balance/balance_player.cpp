@@ -57,6 +57,7 @@ BalanceRun BalancePlayer::play(int years) {
     data_.Ending.subscribe([this] { run_.endingYear = yearsDone_ + 1; });
     data_.Ending2.subscribe([this] { run_.secondEndingYear = yearsDone_ + 1; });
     data_.DayEnd.subscribe([this] {
+        ++run_.daysPlayed;
         countInjured();
         if (month() == kGraduationEveMonth && day() == kGraduationEveDay)
             run_.levelBeforeGraduation.push_back(meanLevel());
@@ -86,8 +87,7 @@ BalanceRun BalancePlayer::play(int years) {
         const std::size_t places = game_.host().places().size();
         const int points = battlePoints();
         const int graduates = managers(data_).students().RankUpCondition();
-        data_.DateForword(1);
-        ++run_.daysPlayed;
+        data_.DateForword(forward());
         const std::vector<std::string>& after = game_.host().places();
         if (after.size() > places && after.back() == "1" && run_.firstTournamentWinYear == 0)
             run_.firstTournamentWinYear = schoolYear();

@@ -79,6 +79,8 @@ class BalancePlayer {
   protected:
     // The strategy's commands before the day passes.
     virtual void beforeDay() = 0;
+    // The date command's choice of how far to go: by default one day.
+    virtual std::int16_t forward() const { return 1; }
 
     clsData& data() { return data_; }
     std::int16_t month() const;
