@@ -29,6 +29,8 @@ TEST(LongRun, TheEndingsComeToADedicatedSchoolOnly) {
     for (const StrategyRuns* s : {&dedicated, &sensible, &idle})
         std::cout << yearTable(*s) << "\n";
 
+    // A committed school reaches rank C in its fourth to seventh year in most games.
+    EXPECT_GE(endingsWithin(dedicated, &BalanceRun::endingYear, 4, 7), 8);
     for (const StrategyRuns* s : {&sensible, &idle}) {
         SCOPED_TRACE(s->name);
         EXPECT_EQ(endingsWithin(*s, &BalanceRun::endingYear, 1, kShortYears), 0);
