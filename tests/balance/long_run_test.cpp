@@ -2,6 +2,7 @@
 #include "balance/dedicated_player.h"
 #include "balance/idle_player.h"
 #include "balance/sensible_player.h"
+#include "school/permits/permit_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,10 @@ TEST(LongRun, TheEndingsComeToADedicatedSchoolOnly) {
     for (const StrategyRuns* s : {&dedicated, &sensible, &idle})
         std::cout << yearTable(*s) << "\n";
 
-    // A committed school reaches rank C in its fourth to seventh year in most games.
+    // A committed school reaches rank C in its fourth to seventh year in most
+    // games, and rank B later on.
     EXPECT_GE(endingsWithin(dedicated, &BalanceRun::endingYear, 4, 7), 8);
+    EXPECT_GE(dedicated.count([](const BalanceRun& r) { return r.highestRank >= school_rank::kB; }), 8);
     for (const StrategyRuns* s : {&sensible, &idle}) {
         SCOPED_TRACE(s->name);
         EXPECT_EQ(endingsWithin(*s, &BalanceRun::endingYear, 1, kShortYears), 0);
