@@ -24,6 +24,10 @@ constexpr std::int16_t kLessonList = 0;
 constexpr std::int16_t kTeacherList = 1;
 constexpr std::int16_t kGraduationEveMonth = 3;
 constexpr std::int16_t kGraduationEveDay = 27;
+constexpr std::int16_t kLastDay = 28;
+// The date commands: one day, or to the week's end.
+constexpr std::int16_t kOneDay = 1;
+constexpr std::int16_t kToWeekEnd = 2;
 
 const host::runtime::Collection<clsGetGridData> kNonePicked;
 
@@ -110,6 +114,10 @@ BalanceRun BalancePlayer::play(int years) {
         if (place == "1") ++run_.tournamentsWon;
     }
     return run_;
+}
+
+std::int16_t BalancePlayer::forward() const {
+    return day() == kLastDay ? kOneDay : kToWeekEnd;
 }
 
 void BalancePlayer::hireTeachers(long wanted, std::int32_t reserve) {

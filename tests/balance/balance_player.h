@@ -79,8 +79,6 @@ class BalancePlayer {
   protected:
     // The strategy's commands before the day passes.
     virtual void beforeDay() = 0;
-    // The date command's choice of how far to go: by default one day.
-    virtual std::int16_t forward() const { return 1; }
 
     clsData& data() { return data_; }
     std::int16_t month() const;
@@ -140,6 +138,10 @@ class BalancePlayer {
     void readTimetable();
     void applyTimetable();
     int schoolYear() const { return yearsDone_ + 1; }
+    // The strategies act only on the first of the month and on Saturdays:
+    // the date command goes to the week's end, and from the month's last
+    // Saturday one day into the next month.
+    std::int16_t forward() const;
 
     BalanceGame& game_;
     clsData& data_;

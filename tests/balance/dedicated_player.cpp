@@ -15,10 +15,6 @@ namespace {
 // Money kept back for the salaries of the months to come.
 constexpr std::int32_t kReserve = 20000;
 constexpr std::int16_t kWeek = 7;
-constexpr std::int16_t kLastDay = 4 * kWeek;
-// The date commands: one day, or to the week's end.
-constexpr std::int16_t kOneDay = 1;
-constexpr std::int16_t kToWeekEnd = 2;
 constexpr std::int16_t kGuidanceFrom = 1;
 constexpr std::int16_t kGuidanceTo = 3;
 // The course with the most rank-up points that guidance offers.
@@ -55,10 +51,6 @@ void DedicatedPlayer::beforeDay() {
     }
     if (day() % kWeek == 0) sendQuest(false);
     if (day() == 2 * kWeek) takeJob();
-}
-
-std::int16_t DedicatedPlayer::forward() const {
-    return day() == kLastDay ? kOneDay : kToWeekEnd;
 }
 
 void DedicatedPlayer::hireBestTeachers() {

@@ -20,9 +20,6 @@ class DedicatedPlayer : public SensiblePlayer {
     void beforeDay() override;
     std::string formation(const std::vector<std::string>& members, const std::string& quest) override;
     std::string battleItem(const std::string& quest) override;
-    // Acts only on the first of the month and on Saturdays: to the week's
-    // end, and from the month's last Saturday one day into the next month.
-    std::int16_t forward() const override;
 
   private:
     void hireBestTeachers();
