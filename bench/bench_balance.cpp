@@ -1,4 +1,5 @@
 #include "balance/balance_game.h"
+#include "balance/dedicated_player.h"
 #include "balance/sensible_player.h"
 #include "host/runtime/global.h"
 #include "host/sys/paths.h"
@@ -30,5 +31,25 @@ void BM_BalanceSensibleYear(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BalanceSensibleYear)->Unit(benchmark::kMillisecond);
+
+// The long run's dedicated player over fifteen school years, a new seed each
+// time: long runs per second.
+void BM_BalanceDedicatedLongRun(benchmark::State& state) {
+    constexpr int kYears = 15;
+    using host::runtime::ScopedInstall;
+    ScopedInstall folder(host::sys::installedProgramFolder,
+                         std::make_unique<std::filesystem::path>(host::sys::programFolder().parent_path()));
+    statetest::packedMasterData();
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BalanceGame game(seed++);
+        DedicatedPlayer player(game);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(player.play(kYears).daysPlayed);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BalanceDedicatedLongRun)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "support/facade_managers.h"
 
 #include "host/runtime/convert.h"
+#include "host/runtime/strings.h"
 #include "state/day/day_support.h"
 #include "state/menu_keys.h"
 #include "students/abilities.h"
@@ -23,6 +24,10 @@ constexpr std::int16_t kLessonList = 0;
 constexpr std::int16_t kTeacherList = 1;
 constexpr std::int16_t kGraduationEveMonth = 3;
 constexpr std::int16_t kGraduationEveDay = 27;
+constexpr std::int16_t kLastDay = 28;
+// The date commands: one day, or to the week's end.
+constexpr std::int16_t kOneDay = 1;
+constexpr std::int16_t kToWeekEnd = 2;
 
 const host::runtime::Collection<clsGetGridData> kNonePicked;
 
@@ -53,7 +58,10 @@ BalanceRun BalancePlayer::play(int years) {
     });
     data_.NewYear.subscribe(
         [this] { run_.admitted += static_cast<int>(daytest::admitNewcomers(data_).size()); });
+    data_.Ending.subscribe([this] { run_.endingYear = yearsDone_ + 1; });
+    data_.Ending2.subscribe([this] { run_.secondEndingYear = yearsDone_ + 1; });
     data_.DayEnd.subscribe([this] {
+        ++run_.daysPlayed;
         countInjured();
         if (month() == kGraduationEveMonth && day() == kGraduationEveDay)
             run_.levelBeforeGraduation.push_back(meanLevel());
@@ -81,14 +89,18 @@ BalanceRun BalancePlayer::play(int years) {
             }
         }
         const std::size_t places = game_.host().places().size();
-        data_.DateForword(1);
-        ++run_.daysPlayed;
+        const int points = battlePoints();
+        const int graduates = managers(data_).students().RankUpCondition();
+        data_.DateForword(forward());
         const std::vector<std::string>& after = game_.host().places();
         if (after.size() > places && after.back() == "1" && run_.firstTournamentWinYear == 0)
             run_.firstTournamentWinYear = schoolYear();
         if (data_.GetRankAsNumber() > rank && run_.firstRankUpYear == 0) run_.firstRankUpYear = schoolYear();
         rank = data_.GetRankAsNumber();
-        if (month() == 4 && day() == 1) ++yearsDone_;
+        if (month() == 4 && day() == 1) {
+            noteYear(points, graduates);
+            ++yearsDone_;
+        }
     }
 
     run_.rankAtEnd = data_.GetRankAsNumber();
@@ -102,6 +114,10 @@ BalanceRun BalancePlayer::play(int years) {
         if (place == "1") ++run_.tournamentsWon;
     }
     return run_;
+}
+
+std::int16_t BalancePlayer::forward() const {
+    return day() == kLastDay ? kOneDay : kToWeekEnd;
 }
 
 void BalancePlayer::hireTeachers(long wanted, std::int32_t reserve) {
@@ -265,9 +281,22 @@ void BalancePlayer::sendTeam(const std::vector<std::string>& members, const std:
     clsUnitData team;
     for (std::size_t k = 0; k < members.size(); ++k)
         team.Lines(static_cast<std::int16_t>(k + 1), members[k]);
-    team.LineName(managers(data_).lines().GetLineName("").item(1));
+    team.LineName(formation(members, quest));
     team.QuestName(quest);
+    team.ItemName(battleItem(quest));
     data_.SetQuest(team);
+}
+
+std::string BalancePlayer::formation(const std::vector<std::string>&, const std::string&) {
+    return managers(data_).lines().GetLineName("").item(1);
+}
+
+std::string BalancePlayer::battleItem(const std::string&) {
+    return "";
+}
+
+const std::vector<std::string>& BalancePlayer::places() const {
+    return game_.host().places();
 }
 
 std::vector<std::string> BalancePlayer::studentNames() const {
@@ -288,6 +317,52 @@ double BalancePlayer::meanLevel() const {
             sum += student->GetStudentData(clsStudentData::LevelBlock, n);
     }
     return static_cast<double>(sum) / static_cast<double>(names.size());
+}
+
+double BalancePlayer::bestFiveLevel() const {
+    std::vector<double> levels;
+    for (const std::string& name : studentNames()) {
+        clsStudent* student = nullptr;
+        if (!managers(data_).students().GetStudent(name, student)) continue;
+        long sum = 0;
+        for (std::int16_t n = 1; n <= ability::kCount; ++n)
+            sum += student->GetStudentData(clsStudentData::LevelBlock, n);
+        levels.push_back(static_cast<double>(sum) / ability::kCount);
+    }
+    std::sort(levels.rbegin(), levels.rend());
+    levels.resize(std::min(levels.size(), std::size_t{clsUnitData::Positions}));
+    double sum = 0;
+    for (double level : levels)
+        sum += level;
+    return levels.empty() ? 0.0 : sum / static_cast<double>(levels.size());
+}
+
+int BalancePlayer::battlePoints() const {
+    // The system record's sixth field.
+    constexpr std::size_t kBattlePointField = 5;
+    return CInt(host::runtime::Split(managers(data_).system().GetSaveData(), "/").at(kBattlePointField));
+}
+
+void BalancePlayer::noteYear(int battlePoints, int rankUpPoints) {
+    int won = 0, entered = 0;
+    for (const BalanceYear& year : run_.years) {
+        won += year.tournamentsWon;
+        entered += year.tournamentsEntered;
+    }
+    BalanceYear year;
+    for (const std::string& place : game_.host().places()) {
+        ++year.tournamentsEntered;
+        if (place == "1") ++year.tournamentsWon;
+    }
+    year.tournamentsEntered -= entered;
+    year.tournamentsWon -= won;
+    year.rank = data_.GetRankAsNumber();
+    year.battlePoints = battlePoints;
+    year.rankUpPoints = rankUpPoints;
+    year.money = data_.GetMoney();
+    year.students = static_cast<int>(studentNames().size());
+    year.bestFiveLevel = bestFiveLevel();
+    run_.years.push_back(year);
 }
 
 void BalancePlayer::countInjured() {

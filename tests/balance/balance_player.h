@@ -9,6 +9,21 @@
 #include <string>
 #include <vector>
 
+// The school as one school year left it, on the April 1 that ends it.
+struct BalanceYear {
+    // The rank the evaluation gave, and the battle points it was given on.
+    std::int16_t rank = 0;
+    int battlePoints = 0;
+    int tournamentsWon = 0;
+    int tournamentsEntered = 0;
+    // The graduates' rank-up points the evaluation counted.
+    int rankUpPoints = 0;
+    std::int32_t money = 0;
+    int students = 0;
+    // The mean ability level of the five students strongest in it.
+    double bestFiveLevel = 0;
+};
+
 // What one game showed over the years played.
 struct BalanceRun {
     int admitted = 0;
@@ -43,6 +58,10 @@ struct BalanceRun {
     // The students' mean summed ability level at the start and at each year's graduation eve.
     double levelAtStart = 0;
     std::vector<double> levelBeforeGraduation;
+    std::vector<BalanceYear> years;
+    // The school year (1 = the first) whose end raised the ending; 0 for none.
+    int endingYear = 0;
+    int secondEndingYear = 0;
 };
 
 // A player on the facade's commands, playing whole years headless. Each
@@ -70,6 +89,12 @@ class BalancePlayer {
     void hireTeachers(long wanted, std::int32_t reserve);
     // Enters today's tournament with the strongest fit team; false when there is none today.
     bool enterTournament();
+    // The formation a team of those members takes into the tournament or quest.
+    virtual std::string formation(const std::vector<std::string>& members, const std::string& quest);
+    // The battle item the team carries; none by default.
+    virtual std::string battleItem(const std::string& quest);
+    // The academy's placing in each tournament entered so far.
+    const std::vector<std::string>& places() const;
     // Sends the strongest fit team on the offered quest chosen by the given
     // order of level values (the hardest or the easiest first).
     bool sendQuest(bool hardest);
@@ -99,6 +124,11 @@ class BalancePlayer {
     void sendTeam(const std::vector<std::string>& members, const std::string& quest);
     std::vector<std::string> studentNames() const;
     double meanLevel() const;
+    double bestFiveLevel() const;
+    // The year ending with the April 1 just reached, from the battle points
+    // and rank-up points held the day before.
+    void noteYear(int battlePoints, int rankUpPoints);
+    int battlePoints() const;
     void countInjured();
     void noteQuestRanks();
     // The periods whose teacher left become no-lesson periods.
@@ -108,6 +138,10 @@ class BalancePlayer {
     void readTimetable();
     void applyTimetable();
     int schoolYear() const { return yearsDone_ + 1; }
+    // The strategies act only on the first of the month and on Saturdays:
+    // the date command goes to the week's end, and from the month's last
+    // Saturday one day into the next month.
+    std::int16_t forward() const;
 
     BalanceGame& game_;
     clsData& data_;

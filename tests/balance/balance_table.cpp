@@ -69,3 +69,32 @@ std::string balanceTable(const std::vector<StrategyRuns>& strategies) {
     }
     return table;
 }
+
+std::string yearTable(const StrategyRuns& s) {
+    std::string table =
+        "| " + s.name +
+        " year | ranks by seed | battle points | tournaments won / entered | rank-up points | "
+        "money | students | best five's level | first / second ending |\n"
+        "|---|---|---|---|---|---|---|---|---|\n";
+    for (int y = 0; y < s.years; ++y) {
+        const auto at = static_cast<std::size_t>(y);
+        auto yearMean = [&](const std::function<double(const BalanceYear&)>& of) {
+            return s.mean([&](const BalanceRun& r) { return at < r.years.size() ? of(r.years[at]) : 0.0; });
+        };
+        std::string ranks;
+        for (const BalanceRun& run : s.runs)
+            ranks += at < run.years.size() ? std::to_string(run.years[at].rank) : "-";
+        table +=
+            format("| %.0f | ", y + 1) + ranks +
+            format(" | %.1f", yearMean([](const BalanceYear& r) { return r.battlePoints; })) +
+            format(" | %.1f / %.1f", yearMean([](const BalanceYear& r) { return r.tournamentsWon; }),
+                   yearMean([](const BalanceYear& r) { return r.tournamentsEntered; })) +
+            format(" | %.1f", yearMean([](const BalanceYear& r) { return r.rankUpPoints; })) +
+            format(" | %.0f", yearMean([](const BalanceYear& r) { return r.money; })) +
+            format(" | %.1f", yearMean([](const BalanceYear& r) { return r.students; })) +
+            format(" | %.1f", yearMean([](const BalanceYear& r) { return r.bestFiveLevel; })) +
+            format(" | %.0f / %.0f |\n", s.count([&](const BalanceRun& r) { return r.endingYear == y + 1; }),
+                   s.count([&](const BalanceRun& r) { return r.secondEndingYear == y + 1; }));
+    }
+    return table;
+}

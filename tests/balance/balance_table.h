@@ -28,3 +28,7 @@ StrategyRuns playSeeds(const std::string& name, const PlayerMaker& make,
 
 // The strategies side by side, one markdown row each.
 std::string balanceTable(const std::vector<StrategyRuns>& strategies);
+
+// One strategy year by year, one markdown row per school year: the means
+// over the seeds at each year's end, and the ranks seed by seed.
+std::string yearTable(const StrategyRuns& strategy);

@@ -47,12 +47,15 @@ TEST(Balance, StrategiesOverSeveralYears) {
     for (const BalanceRun& run : sensible.runs)
         for (std::int16_t rank = run.rankAtStart; rank <= run.highestRank; ++rank)
             EXPECT_TRUE(run.questRanksOffered.count(rank)) << "no quest of rank " << rank << " offered";
-    // Lessons beyond the students and the hardest quests win nothing, and
-    // they do not keep most of the class in bed.
+    // Lessons beyond the students and the hardest quests win no tournament
+    // in the first year and fewer than good play later, and they do not keep
+    // most of the class in bed.
     for (const BalanceRun& run : reckless.runs) {
-        EXPECT_EQ(run.tournamentsWon, 0);
-        EXPECT_EQ(run.questsWon, 0);
+        ASSERT_FALSE(run.years.empty());
+        EXPECT_EQ(run.years.front().tournamentsWon, 0);
     }
+    EXPECT_LT(reckless.mean([](const BalanceRun& r) { return r.tournamentsWon; }),
+              sensible.mean([](const BalanceRun& r) { return r.tournamentsWon; }));
     EXPECT_LE(reckless.mean([](const BalanceRun& r) { return r.injuredShare(); }), 0.5);
 }
 

@@ -12,7 +12,5 @@ class SensiblePlayer : public BalancePlayer {
 
   protected:
     void beforeDay() override;
-
-  private:
     void fitTimetable();
 };

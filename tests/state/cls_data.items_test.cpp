@@ -335,7 +335,7 @@ TEST(FacadePermits, ATicketPermitAddsItsTicketsAfterThePointsArePaid) {
         std::int16_t tickets;
         bool paid;
     };
-    // 銅チケット: 20 points; 八時間授業許可: 100000 and 200 points.
+    // 銅チケット: 20 points; 八時間授業許可: 40000 and 200 points.
     const Case cases[] = {
         {.permit = "銅チケット",
          .count = 3,
@@ -347,7 +347,7 @@ TEST(FacadePermits, ATicketPermitAddsItsTicketsAfterThePointsArePaid) {
         {.permit = "八時間授業許可",
          .count = 3,
          .points = 1000,
-         .moneyChange = -100000,
+         .moneyChange = -40000,
          .pointsChange = -200,
          .tickets = 0,
          .paid = true},

@@ -1,8 +1,9 @@
 #include "state/day/headless_host.h"
 
-#include "battle/combat/headless_battle.h"
+#include "battle/combat/cls_com_think.h"
 #include "battle/tournament/knockout.h"
 #include "host/runtime/runtime_error.h"
+#include "support/facade_managers.h"
 
 #include <utility>
 
@@ -13,13 +14,47 @@ constexpr int kMostReplays = 50;
 
 } // namespace
 
+void HeadlessHost::run(HeadlessBattle& battle, clsUnit& left, clsUnit& right) {
+    clsUnit* academy = left.GetUnitName() == clsData::AcademyUnitName    ? &left
+                       : right.GetUnitName() == clsData::AcademyUnitName ? &right
+                                                                         : nullptr;
+    if (!useSkills_ || academy == nullptr) return battle.run(left, right);
+    // Subscribed before the battle's own handler, the choice is reserved
+    // just before the attack it is for.
+    const auto token = academy->AttackEvent.subscribe([this, academy] { reserveSkill(*academy); });
+    try {
+        battle.run(left, right);
+    } catch (...) {
+        academy->AttackEvent.unsubscribe(token);
+        throw;
+    }
+    academy->AttackEvent.unsubscribe(token);
+}
+
+void HeadlessHost::reserveSkill(clsUnit& academy) {
+    if (skillData_.empty()) {
+        const clsLines& lines = managers(*data_).lines();
+        for (const std::string& line : lines.GetLineName(""))
+            for (const clsSkillData* skill : lines.GetLineSkillList(line))
+                skillData_.emplace(skill->Name(), skill);
+    }
+    std::vector<const clsSkillData*> skills;
+    for (const std::string& name : academy.GetSkills())
+        skills.push_back(skillData_.at(name));
+    std::string skill;
+    const auto energy = static_cast<std::int16_t>(academy.GetEnergy());
+    if (clsComThink().DesideHumanSkill(skill, energy, academy.GetLineType(), skills) && !skill.empty() &&
+        academy.GetUseSkill(skill))
+        academy.ComSetSkill.raise(skill);
+}
+
 std::string HeadlessHost::fight(const clsBattleRegulation& rules, clsUnit& left, clsUnit& right,
                                 std::int16_t recover) {
     for (int replay = 0; replay < kMostReplays; ++replay) {
         left.UnitInit(recover);
         right.UnitInit(recover);
         HeadlessBattle battle(rules);
-        battle.run(left, right);
+        run(battle, left, right);
         if (battle.resultUnit() != "draw") return battle.resultUnit();
     }
     throw host::runtime::RuntimeError(host::runtime::ErrorNumber::InvalidCall,
@@ -29,7 +64,7 @@ std::string HeadlessHost::fight(const clsBattleRegulation& rules, clsUnit& left,
 void HeadlessHost::QuestBattle(clsBattleRegulation& cReg, clsUnit& cULeft, clsUnit& cURight,
                                const std::string&) {
     HeadlessBattle battle(cReg);
-    battle.run(cULeft, cURight);
+    run(battle, cULeft, cURight);
     questWinners_.push_back(battle.resultUnit());
     data_->SetWinnerUnit(battle.resultUnit());
 }

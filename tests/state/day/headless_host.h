@@ -1,8 +1,10 @@
 #pragma once
 
+#include "battle/combat/headless_battle.h"
 #include "state/cls_data.h"
 #include "state/game_host.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,9 @@
 class HeadlessHost : public GameHost {
   public:
     void attach(clsData& data) { data_ = &data; }
+    // From now on the academy's player reserves, at each of its attacks, the
+    // skill the computer would choose for it.
+    void useSkills() { useSkills_ = true; }
 
     void SetBattleGame(const clsBattleRegulation& cReg,
                        host::runtime::Collection<std::shared_ptr<clsUnit>>& clUnit,
@@ -27,10 +32,16 @@ class HeadlessHost : public GameHost {
 
   private:
     // The winner's name; a draw is fought again.
-    static std::string fight(const clsBattleRegulation& rules, clsUnit& left, clsUnit& right,
-                             std::int16_t recover);
+    std::string fight(const clsBattleRegulation& rules, clsUnit& left, clsUnit& right, std::int16_t recover);
+    // One battle, the academy's skills reserved when the player uses them.
+    void run(HeadlessBattle& battle, clsUnit& left, clsUnit& right);
+    // The computer's choice for the academy's energy and formation, when it may be used now.
+    void reserveSkill(clsUnit& academy);
 
     clsData* data_ = nullptr;
+    bool useSkills_ = false;
+    // The formations' skills by name, read once.
+    std::map<std::string, const clsSkillData*> skillData_;
     std::vector<std::string> places_;
     std::vector<std::string> questWinners_;
 };
