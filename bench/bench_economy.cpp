@@ -29,8 +29,8 @@ struct Market {
             rows += name + "," + std::to_string(1 + i % 5) + "," + std::to_string(1 + (i * 3) % 5) +
                     ",3,,0,0," + std::to_string(500 + 150 * i) + ",1,3\r\n";
             sponsors += name + ",2,3000,1,0,\r\n";
-            holdings += name + ":50:" + std::to_string(500 + 150 * i) +
-                        ":500:False:0:0:0:" + std::to_string(500 + 150 * i) + ";";
+            const std::string price = std::to_string(500 + 150 * i);
+            holdings += name + ":50:" + price + ":" + price + ":False:0:0:0:" + price + ";";
         }
         companies.SetCompanyData(rows);
         companies.SetSponsorData(sponsors);

@@ -85,13 +85,28 @@ class BenchGame {
         fs::remove_all(folder_);
     }
 
-    // 始めから, the opening declined: the school screen's main menu.
+    // 始めから, the opening declined and the new year's lists answered with
+    // nothing marked: the school screen's main menu.
     void startNewGame() {
         services->onWait = [this] {
+            if (answerNewYearList()) return;
             if (control("picMSG").Visible()) click("GLMSGCancel");
         };
         click("GLStart");
         services->onWait = nullptr;
+    }
+    // Its action button, then "はい" to the question; false with no list open.
+    bool answerNewYearList() {
+        const std::string& list = dynamic_cast<ctrGraphicalLabelLite&>(control("GLSchoolMenu")).Text();
+        if (list != "新入生" && list != "新規スポンサー") return false;
+        if (control("picMSG").Visible()) {
+            click("GLMSGExcute");
+            return true;
+        }
+        auto& action = dynamic_cast<ctrGraphicalLabelLite&>(control("GLContract"));
+        if (!action.Visible() || !action.Enable()) return false;
+        click("GLContract");
+        return true;
     }
     void enrol(int count) {
         for (int i = 0; i < count; ++i) {

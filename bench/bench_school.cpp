@@ -6,6 +6,7 @@
 
 #include "platform/rules/mdl_zrd_func.h"
 #include "platform/services/silent_services.h"
+#include "toolkit/ctr_graphical_label_lite.h"
 
 #include "host/gdi/device_context.h"
 #include "host/sound/null_backend.h"
@@ -19,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -36,6 +38,15 @@ class SilentAudioDevice : public host::sound::AudioDevice {
     }
 };
 
+// Waits that return at once, letting the benchmark act at each.
+class ActingWaits : public SilentServices {
+  public:
+    void WaitTime(double) override {
+        if (onWait) onWait();
+    }
+    std::function<void()> onWait;
+};
+
 host::ui::Control* findControl(host::ui::Control& container, const std::string& name, int index) {
     for (host::ui::Control* child : container.children()) {
         if (child->Name() == name && child->Index() == index) return child;
@@ -45,7 +56,8 @@ host::ui::Control* findControl(host::ui::Control& container, const std::string& 
     return nullptr;
 }
 
-// The game started in a program folder of its own, its new game begun.
+// The game started in a program folder of its own, its new game begun
+// without the opening and the new year's lists answered with nothing marked.
 class SchoolGame {
   public:
     SchoolGame()
@@ -55,7 +67,9 @@ class SchoolGame {
         mdlQuorvel::CreateGlobals(*main_, [this] { main_->DoEvents(); });
         mdlZRDFunc::SetCourseMasks();
         main_->Form_Load();
+        services_->onWait = [this] { answerStart(); };
         click("GLStart", 0);
+        services_->onWait = nullptr;
     }
     ~SchoolGame() {
         mdlQuorvel::ReleaseGlobals();
@@ -75,6 +89,22 @@ class SchoolGame {
         driver_.click(x, y);
         main_->DoEvents();
     }
+    // A new year's list: its action button, then "はい" to the question; the
+    // opening's question: no.
+    void answerStart() {
+        const std::string& list = label("GLSchoolMenu").Text();
+        const bool asked = findControl(main_->form(), "picMSG", 0)->Visible();
+        if (list != "新入生" && list != "新規スポンサー") {
+            if (asked) click("GLMSGCancel", 0);
+        } else if (asked) {
+            click("GLMSGExcute", 0);
+        } else if (label("GLContract").Visible() && label("GLContract").Enable()) {
+            click("GLContract", 0);
+        }
+    }
+    ctrGraphicalLabelLite& label(const std::string& name) {
+        return dynamic_cast<ctrGraphicalLabelLite&>(*findControl(main_->form(), name, 0));
+    }
     void compose() { host::ui::Compose(main_->form(), frame_); }
     frmMain& main() { return *main_; }
 
@@ -93,7 +123,7 @@ class SchoolGame {
         host::sys::installedTickClock, std::make_unique<host::sys::ManualTickClock>(1000)};
     ScopedInstall<host::sound::AudioDevice> audio_{host::sound::installedAudioDevice,
                                                    std::make_unique<SilentAudioDevice>()};
-    ScopedSilentServices services_;
+    ScopedInstall<GameServices, ActingWaits> services_{installedServices, std::make_unique<ActingWaits>()};
     host::sys::ScriptedMessageBoxes boxes_;
     host::ui::NullVideoDriver driver_;
     std::unique_ptr<frmMain> main_;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -102,6 +103,11 @@ bool sameRegion(const host::gdi::Bitmap& a, const host::gdi::Bitmap& b, int top,
 
 class PlayThroughTest : public GameWindowFixture {
   protected:
+    // The fastest report speed: a lesson's report line pauses 140 ms, not 500 ms.
+    void SetUp() override {
+        GameWindowFixture::SetUp();
+        if (!IsSkipped()) std::ofstream(folder_ / "quorvel.ini") << "[Setting]\r\nVisibleMSG=1\r\n";
+    }
     host::gdi::Bitmap click(Point at, const std::string& look) {
         host::gdi::Bitmap picture = clickAndWait(window_, at.x, at.y);
         writeLook("e2e_play_" + std::to_string(++step_) + "_" + look + ".png", picture);

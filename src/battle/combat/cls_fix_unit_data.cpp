@@ -25,12 +25,14 @@ void clearBits(clsDamage& cDamage, std::initializer_list<std::int16_t> bits) {
 
 } // namespace
 
-double clsFixUnitData::Speed() const {
-    return host::runtime::Round(speed_, 2);
+void clsFixUnitData::Speed(double value) {
+    speed_ = value;
+    roundedSpeed_ = host::runtime::Round(value, 2);
 }
 
-double clsFixUnitData::Energy() const {
-    return host::runtime::Round(energy_, 2);
+void clsFixUnitData::Energy(double value) {
+    energy_ = value;
+    roundedEnergy_ = host::runtime::Round(value, 2);
 }
 
 bool clsFixUnitData::SetSaveData(const std::string& UnitName, std::string_view strData) {
@@ -41,8 +43,8 @@ bool clsFixUnitData::SetSaveData(const std::string& UnitName, std::string_view s
     read.physical_ = CInt(fields[0]);
     read.offensive_ = CInt(fields[1]);
     read.defense_ = CInt(fields[2]);
-    read.speed_ = CDbl(fields[3]);
-    read.energy_ = CDbl(fields[4]);
+    read.Speed(CDbl(fields[3]));
+    read.Energy(CDbl(fields[4]));
     read.understanding_ = CInt(fields[5]);
     read.condition_ = CInt(fields[6]);
     read.critical_ = CInt(fields[7]);

@@ -60,10 +60,10 @@ class clsFixUnitData {
     std::int16_t Defense() const { return defense_; }
     void Defense(std::int16_t value) { defense_ = value; }
     // Speed and energy recovery read back rounded to two decimals.
-    double Speed() const;
-    void Speed(double value) { speed_ = value; }
-    double Energy() const;
-    void Energy(double value) { energy_ = value; }
+    double Speed() const { return roundedSpeed_; }
+    void Speed(double value);
+    double Energy() const { return roundedEnergy_; }
+    void Energy(double value);
     // A monster picture's scale in tenths.
     std::int16_t ImageSize() const { return imageSize_; }
     void ImageSize(std::int16_t value) { imageSize_ = value; }
@@ -76,6 +76,9 @@ class clsFixUnitData {
     std::int16_t defense_ = 0;
     double speed_ = 0;
     double energy_ = 0;
+    // Speed and energy as read, rounded when they are set.
+    double roundedSpeed_ = 0;
+    double roundedEnergy_ = 0;
     std::int16_t understanding_ = 0;
     std::int32_t condition_ = 0;
     std::int16_t critical_ = 0;

@@ -20,7 +20,17 @@ void clsClassSchedule::SetSaveData(std::string_view sData) {
 }
 
 std::string clsClassSchedule::GetSaveData() const {
-    return host::runtime::Join({CStr(dayofWeek_), CStr(number_), className_, classTeacher_, useItem_,
-                                CStr(classType_), studentName_},
-                               ";");
+    std::string text;
+    AppendSaveData(text);
+    return text;
+}
+
+void clsClassSchedule::AppendSaveData(std::string& out) const {
+    out.append(CStr(dayofWeek_)) += ';';
+    out.append(CStr(number_)) += ';';
+    out.append(className_) += ';';
+    out.append(classTeacher_) += ';';
+    out.append(useItem_) += ';';
+    out.append(CStr(classType_)) += ';';
+    out.append(studentName_);
 }

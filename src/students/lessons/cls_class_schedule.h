@@ -20,6 +20,8 @@ class clsClassSchedule {
     // and leave the slot unchanged.
     void SetSaveData(std::string_view sData);
     std::string GetSaveData() const;
+    // The same text added to the end of out.
+    void AppendSaveData(std::string& out) const;
 
     const std::string& StudentName() const { return studentName_; }
     void StudentName(std::string value) { studentName_ = std::move(value); }

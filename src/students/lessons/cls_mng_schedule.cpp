@@ -31,10 +31,12 @@ void clsMngSchedule::SetSaveData(std::string_view sData) {
 }
 
 std::string clsMngSchedule::GetSaveData() const {
-    std::vector<std::string> parts;
-    for (const auto& slot : slots_)
-        parts.push_back(slot->GetSaveData());
-    return host::runtime::Join(parts, "\\");
+    std::string text;
+    for (const auto& slot : slots_) {
+        if (&slot != &slots_.front()) text += '\\';
+        slot->AppendSaveData(text);
+    }
+    return text;
 }
 
 bool clsMngSchedule::CheckClassTeacher(const std::string& name) const {

@@ -11,10 +11,14 @@ constexpr int kSections = 5;
 constexpr const char* kNoData = "nodata";
 
 template <class Range, class Text> std::string joinLines(const Range& range, Text text) {
-    std::vector<std::string> lines;
-    for (const auto& entry : range)
-        lines.push_back(text(entry));
-    return host::runtime::Join(lines, "\r\n");
+    std::string lines;
+    bool first = true;
+    for (const auto& entry : range) {
+        if (!first) lines += "\r\n";
+        first = false;
+        lines += text(entry);
+    }
+    return lines;
 }
 
 } // namespace

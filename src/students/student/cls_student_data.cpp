@@ -180,10 +180,12 @@ void clsStudentData::SetData(std::string_view text) {
 }
 
 std::string clsStudentData::GetData() const {
-    std::vector<std::string> parts;
-    for (std::int32_t block = 1; block <= 4; ++block)
-        parts.push_back(FormatAbilityBlock(block));
-    return host::runtime::Join(parts, ";");
+    std::string text;
+    for (std::int32_t block = 1; block <= 4; ++block) {
+        if (block > 1) text += ';';
+        text += FormatAbilityBlock(block);
+    }
+    return text;
 }
 
 std::int16_t clsStudentData::MaxPhysical() const {
@@ -239,8 +241,10 @@ clsStudentData::Block clsStudentData::ParseAbilityBlock(std::string_view text) {
 }
 
 std::string clsStudentData::FormatAbilityBlock(std::int32_t block) const {
-    std::vector<std::string> values;
-    for (std::int16_t entry : blocks_[block - 1])
-        values.push_back(CStr(entry));
-    return host::runtime::Join(values, ":");
+    std::string text;
+    for (std::int16_t entry : blocks_[block - 1]) {
+        if (!text.empty()) text += ':';
+        text += CStr(entry);
+    }
+    return text;
 }
