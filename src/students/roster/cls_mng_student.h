@@ -57,8 +57,9 @@ class clsMngStudent {
     // Loads all five sections or, when any part of the text is bad, fails
     // with the runtime's error and changes nothing.
     void SetSaveData(std::string_view sData);
-    // The catalogue names the roster refers to: the lessons and class items
-    // of the school's and every student's timetable, the formations and items
+    // The catalogue names the roster refers to: the lessons of the school's
+    // whole-class periods and of every student's timetable, the class items
+    // of both, the formations and items
     // of the saved teams and quest teams, the quests of the quest teams.
     struct SavedNames {
         std::set<std::string> lessons;

@@ -99,8 +99,12 @@ clsMngStudent::SavedNames clsMngStudent::savedNames() const {
         addNonEmpty(names.lessons, slot.ClassName());
         addNonEmpty(names.items, slot.UseItem());
     };
-    for (const auto& slot : schedule_)
-        addSlot(*slot);
+    // A school period of individual lessons or none names no lesson of its
+    // own: its lesson field holds the period's picture.
+    for (const auto& slot : schedule_) {
+        if (slot->ClassType() == clsClassSchedule::WholeClass) addNonEmpty(names.lessons, slot->ClassName());
+        addNonEmpty(names.items, slot->UseItem());
+    }
     for (const auto& student : students_)
         for (std::int16_t day = 1; day <= clsMngSchedule::Weekdays; ++day)
             for (std::int16_t period = 1; period <= clsMngSchedule::Periods; ++period)
