@@ -79,8 +79,9 @@ class clsMngStudent {
     // The lesson formula for the current student.
     void SetStudy(const clsClassEffect& pInfo, std::int16_t Month, bool NurseOffice);
     // One period of the school timetable, weekday 1..5 and period 1..8: every
-    // student's lesson record goes to the study-info provider. A free period
-    // does nothing. Without a provider it raises the object-not-set error.
+    // student's lesson record goes to the study-info provider. A period of no
+    // lesson, or a whole-class one without a lesson set, does nothing.
+    // Without a provider it raises the object-not-set error.
     void Study(std::int16_t DayofWeek, std::int16_t Number);
     void PhysicalRecover(std::int32_t pMethod, std::int16_t Value);
     void CalcDissatisfaction(std::int32_t pMethod, std::int16_t Value);
