@@ -68,6 +68,12 @@ class clsMngStudent {
         std::set<std::string> quests;
     };
     SavedNames savedNames() const;
+    // The first reference of the roster the day engine could not follow, as
+    // the player reads it; "" when there is none. A quest team's member must
+    // be on the roster; a whole-class period of the school's timetable holds
+    // both a lesson and a teacher or neither; a student's own period that is
+    // taught holds no teacher without a lesson.
+    std::string brokenReference() const;
     // Periods 1..4 of every weekday: the default lessons and teachers.
     void ClassInit();
     void SetQuestClear();

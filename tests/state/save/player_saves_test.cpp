@@ -118,6 +118,14 @@ const std::vector<Kind>& kinds() {
                  {9, clsClassSchedule::Individual, oneAndFive},
              });
          }},
+        {"a camp, which runs as soon as it is booked",
+         [](PlayerGame& p) {
+             const clsGetGridData row =
+                 managers(p.data()).countries().GetCountry(p.data().GetRankAsNumber(), 0).item(1);
+             ASSERT_TRUE(p.data().SetCamp(row.Data(1), host::runtime::CLng(row.Data(2))));
+             p.data().DateForword(3);
+             ASSERT_FALSE(p.data().CheckCamp());
+         }},
         {"a saved unit and its formation and battle item",
          [](PlayerGame& p) {
              const std::string item = managers(p.data()).items().GetBattleItemName().item(1);
@@ -171,12 +179,6 @@ const std::vector<Kind>& kinds() {
          [](PlayerGame& p) {
              ASSERT_TRUE(p.data().SetPermitChange("八時間授業許可", 1));
              ASSERT_TRUE(p.data().SetPermitChange("銅チケット", 3));
-         }},
-        {"a camp",
-         [](PlayerGame& p) {
-             const clsGetGridData row =
-                 managers(p.data()).countries().GetCountry(p.data().GetRankAsNumber(), 0).item(1);
-             ASSERT_TRUE(p.data().SetCamp(row.Data(1), host::runtime::CLng(row.Data(2))));
          }},
         {"a part-time job",
          [](PlayerGame& p) {
