@@ -406,11 +406,13 @@ class clsData : public mdlQuorvel::GameDataReceiver, public SystemHooks, public 
     // master data as the running one was; nobody listens to its events.
     // Empty when every part loaded, otherwise why not, for the player.
     static std::string stagedRefusal(GameHost& host, const SaveParts& parts);
-    // A loaded game's first name that its catalogue lacks (a lesson, class
-    // item, formation or quest of the roster), as the refusal the player
-    // reads, naming the part; "" when every name is known
+    // A loaded game's first name that its catalogue lacks (an item placed in
+    // a building; a lesson, class item, formation or quest of the roster) or
+    // first reference the day engine could not follow (a quest team's member,
+    // a timetable period's lesson and teacher), as the refusal the player
+    // reads, naming the part; "" when every one holds
     // (cls_data.save_names.cpp).
-    std::string unknownSavedName() const;
+    std::string brokenSavedReference() const;
     void subscribeRelays();
 
     // --- Paying (cls_data.payments.cpp)

@@ -122,5 +122,5 @@ std::string clsData::stagedRefusal(GameHost& host, const SaveParts& parts) {
     }
     SaveManagers managers = staged.saveManagers();
     const std::string refused = setSaveParts(managers, parts);
-    return refused.empty() ? staged.unknownSavedName() : refused;
+    return refused.empty() ? staged.brokenSavedReference() : refused;
 }

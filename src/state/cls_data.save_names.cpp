@@ -30,7 +30,17 @@ bool found(const std::function<void()>& lookup) {
 
 } // namespace
 
-std::string clsData::unknownSavedName() const {
+std::string clsData::brokenSavedReference() const {
+    const auto refused = [](SavePart part, const std::string& reason) {
+        return "「" + std::string(savePartLabel(part)) + "」の部分が読めません: " + reason;
+    };
+    const auto unknown = [](const char* kind, const std::string& name) {
+        return std::string(kind) + "「" + name + "」はありません";
+    };
+    for (const std::string& item : cSystem->placedItems())
+        if (!item.empty() && !cMngItem->HasItem(item))
+            return refused(SavePart::System, unknown("アイテム", item));
+
     const clsMngStudent::SavedNames names = cMngStudent->savedNames();
     struct Check {
         const char* kind;
@@ -51,7 +61,7 @@ std::string clsData::unknownSavedName() const {
     };
     for (const Check& check : checks)
         if (const std::string* name = firstUnknown(check.names, check.known))
-            return "「" + std::string(savePartLabel(SavePart::Student)) +
-                   "」の部分が読めません: " + check.kind + "「" + *name + "」はありません";
-    return "";
+            return refused(SavePart::Student, unknown(check.kind, *name));
+    const std::string broken = cMngStudent->brokenReference();
+    return broken.empty() ? "" : refused(SavePart::Student, broken);
 }

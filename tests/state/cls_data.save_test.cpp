@@ -330,6 +330,117 @@ TEST_F(RefusedLoads, ANameTheCatalogueLacksIsRefusedNamingIt) {
     EXPECT_TRUE(running.data.LoadSaveData(2)) << lastMessage();
 }
 
+// A reference the day engine could not follow would load and then stop
+// every day that follows it: the load is refused whole, naming the part and
+// the reason.
+TEST_F(RefusedLoads, AReferenceTheDayEngineCannotFollowIsRefusedNamingIt) {
+    using host::runtime::Join;
+    using host::runtime::Split;
+    const auto sections = Split(partOf(goodParts, SavePart::Student), "/");
+    const std::string member = Split(Split(sections[0], "\r\n")[0], "@")[0];
+    const auto withSection = [&](std::size_t index, const std::string& text) {
+        auto all = sections;
+        all[index] = text;
+        return Join(all, "/");
+    };
+    const auto questTeam = [&](const std::string& first) {
+        return withSection(4, first + ":" + member + "::::突破陣:迷い猫探し:");
+    };
+    // The first Monday period, whole-class, of the school's timetable.
+    const auto schoolPeriod = [&](const std::string& slot) {
+        auto lines = Split(sections[3], "\r\n");
+        lines[0] = slot;
+        return withSection(3, Join(lines, "\r\n"));
+    };
+    // The first student's own first Monday period with another lesson and teacher.
+    const auto studentPeriod = [&](const std::string& lesson, const std::string& teacher) {
+        auto records = Split(sections[0], "\r\n");
+        auto fields = Split(records[0], "@");
+        auto slots = Split(fields[17], "\\");
+        auto slot = Split(slots[0], ";");
+        slot[2] = lesson;
+        slot[3] = teacher;
+        slots[0] = Join(slot, ";");
+        fields[17] = Join(slots, "\\");
+        records[0] = Join(fields, "@");
+        return withSection(0, Join(records, "\r\n"));
+    };
+    const auto system = [&](std::size_t field, const std::string& value) {
+        auto fields = Split(partOf(goodParts, SavePart::System), "/");
+        fields[field] = value;
+        return Join(fields, "/");
+    };
+    struct Case {
+        const char* name;
+        SavePart part;
+        std::string text;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {.name = "a quest team's member not on the roster",
+         .part = SavePart::Student,
+         .text = questTeam("メミ"),
+         .reason = "依頼「迷い猫探し」のメンバー「メミ」は生徒にいません"},
+        {.name = "a quest team's member followed by NULs",
+         .part = SavePart::Student,
+         .text = questTeam(member + std::string(2, '\0')),
+         .reason = "」は生徒にいません"},
+        {.name = "a whole-class period with a teacher but no lesson",
+         .part = SavePart::Student,
+         .text = schoolPeriod("1;1;;シオドア;;1;"),
+         .reason = "時間割の月曜日1時間目に授業と教師の片方しかありません"},
+        {.name = "a whole-class period with a lesson but no teacher",
+         .part = SavePart::Student,
+         .text = schoolPeriod("1;1;走りこみ;;;1;"),
+         .reason = "時間割の月曜日1時間目に授業と教師の片方しかありません"},
+        {.name = "a student's taught period with a teacher but no lesson",
+         .part = SavePart::Student,
+         .text = studentPeriod("", "シオドア"),
+         .reason = member + "の時間割の月曜日1時間目に授業のない教師がいます"},
+        {.name = "an item in the library the catalogue lacks",
+         .part = SavePart::System,
+         .text = system(9, "幻の事典"),
+         .reason = "アイテム「幻の事典」はありません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveParts parts = goodParts;
+        partOf(parts, c.part) = c.text;
+        ASSERT_EQ(writeSaveSlot(2, header, parts), "");
+        EXPECT_TRUE(refusedWithTheGameUnchanged());
+        EXPECT_NE(lastMessage().find("「" + std::string(savePartLabel(c.part)) + "」"), std::string::npos)
+            << lastMessage();
+        EXPECT_NE(lastMessage().find(c.reason), std::string::npos) << lastMessage();
+    }
+    // The same places with what the game writes load.
+    struct Loading {
+        const char* name;
+        SavePart part;
+        std::string text;
+    };
+    const Loading loading[] = {
+        {.name = "a quest team on the roster", .part = SavePart::Student, .text = questTeam(member)},
+        {.name = "an unset whole-class period", .part = SavePart::Student, .text = schoolPeriod("1;1;;;;1;")},
+        {.name = "an individual period",
+         .part = SavePart::Student,
+         .text = schoolPeriod("1;1;個別授業;;;2;")},
+        {.name = "a period of no lesson",
+         .part = SavePart::Student,
+         .text = schoolPeriod("1;1;個別授業;;;3;")},
+        {.name = "a student's period with a lesson but no teacher",
+         .part = SavePart::Student,
+         .text = studentPeriod("走りこみ", "")},
+        {.name = "an item in the library", .part = SavePart::System, .text = system(9, "百科事典")},
+    };
+    for (const Loading& c : loading) {
+        SCOPED_TRACE(c.name);
+        SaveParts parts = goodParts;
+        partOf(parts, c.part) = c.text;
+        ASSERT_EQ(writeSaveSlot(2, header, parts), "");
+        EXPECT_TRUE(running.data.LoadSaveData(2)) << lastMessage();
+    }
+}
+
 // A save that cannot be written is reported once, saying why.
 TEST_F(SavedGames, AFailedSaveIsReportedOnceSayingWhy) {
     LoadedFacade game;

@@ -111,6 +111,8 @@ class clsSystem {
     // Rows (building, placed item, effect left empty) of the built library,
     // museum and chapel, in that order.
     host::runtime::Collection<clsGetGridData> GetAfterSchool() const;
+    // The items placed in the library, museum and chapel, built or not ("" for none).
+    std::array<std::string, 3> placedItems() const { return {LibraryItem, MuseumItem, ChapelItem}; }
 
     // --- Buildings and their orders (cls_system.constructions.cpp)
     // Loaders of the construction, classroom, facility and school-building

@@ -57,8 +57,9 @@ class clsMngStudent {
     // Loads all five sections or, when any part of the text is bad, fails
     // with the runtime's error and changes nothing.
     void SetSaveData(std::string_view sData);
-    // The catalogue names the roster refers to: the lessons and class items
-    // of the school's and every student's timetable, the formations and items
+    // The catalogue names the roster refers to: the lessons of the school's
+    // whole-class periods and of every student's timetable, the class items
+    // of both, the formations and items
     // of the saved teams and quest teams, the quests of the quest teams.
     struct SavedNames {
         std::set<std::string> lessons;
@@ -67,6 +68,12 @@ class clsMngStudent {
         std::set<std::string> quests;
     };
     SavedNames savedNames() const;
+    // The first reference of the roster the day engine could not follow, as
+    // the player reads it; "" when there is none. A quest team's member must
+    // be on the roster; a whole-class period of the school's timetable holds
+    // both a lesson and a teacher or neither; a student's own period that is
+    // taught holds no teacher without a lesson.
+    std::string brokenReference() const;
     // Periods 1..4 of every weekday: the default lessons and teachers.
     void ClassInit();
     void SetQuestClear();
@@ -78,8 +85,9 @@ class clsMngStudent {
     // The lesson formula for the current student.
     void SetStudy(const clsClassEffect& pInfo, std::int16_t Month, bool NurseOffice);
     // One period of the school timetable, weekday 1..5 and period 1..8: every
-    // student's lesson record goes to the study-info provider. A free period
-    // does nothing. Without a provider it raises the object-not-set error.
+    // student's lesson record goes to the study-info provider. A period of no
+    // lesson, or a whole-class one without a lesson set, does nothing.
+    // Without a provider it raises the object-not-set error.
     void Study(std::int16_t DayofWeek, std::int16_t Number);
     void PhysicalRecover(std::int32_t pMethod, std::int16_t Value);
     void CalcDissatisfaction(std::int32_t pMethod, std::int16_t Value);

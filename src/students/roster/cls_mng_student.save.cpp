@@ -9,6 +9,13 @@ namespace {
 
 constexpr int kSections = 5;
 constexpr const char* kNoData = "nodata";
+constexpr const char* kWeekdayNames[] = {"月", "火", "水", "木", "金"};
+
+// "月曜日1時間目" of a timetable slot.
+std::string periodName(const clsClassSchedule& slot) {
+    return std::string(kWeekdayNames[slot.DayofWeek() - 1]) + "曜日" + std::to_string(slot.Number()) +
+           "時間目";
+}
 
 template <class Range, class Text> std::string joinLines(const Range& range, Text text) {
     std::string lines;
@@ -103,8 +110,12 @@ clsMngStudent::SavedNames clsMngStudent::savedNames() const {
         addNonEmpty(names.lessons, slot.ClassName());
         addNonEmpty(names.items, slot.UseItem());
     };
-    for (const auto& slot : schedule_)
-        addSlot(*slot);
+    // A school period of individual lessons or none names no lesson of its
+    // own: its lesson field holds the period's picture.
+    for (const auto& slot : schedule_) {
+        if (slot->ClassType() == clsClassSchedule::WholeClass) addNonEmpty(names.lessons, slot->ClassName());
+        addNonEmpty(names.items, slot->UseItem());
+    }
     for (const auto& student : students_)
         for (std::int16_t day = 1; day <= clsMngSchedule::Weekdays; ++day)
             for (std::int16_t period = 1; period <= clsMngSchedule::Periods; ++period)
@@ -120,6 +131,27 @@ clsMngStudent::SavedNames clsMngStudent::savedNames() const {
         addNonEmpty(names.quests, team.QuestName());
     }
     return names;
+}
+
+std::string clsMngStudent::brokenReference() const {
+    for (const clsUnitData& team : questTeams_)
+        for (std::int16_t n = 1; n <= clsUnitData::Positions; ++n)
+            if (const std::string member = team.Lines(n); !member.empty() && !students_.contains(member))
+                return "依頼「" + team.QuestName() + "」のメンバー「" + member + "」は生徒にいません";
+    for (const auto& slot : schedule_) {
+        const bool taught = slot->ClassType() == clsClassSchedule::WholeClass ||
+                            slot->ClassType() == clsClassSchedule::Individual;
+        if (slot->ClassType() == clsClassSchedule::WholeClass &&
+            slot->ClassName().empty() != slot->ClassTeacher().empty())
+            return "時間割の" + periodName(*slot) + "に授業と教師の片方しかありません";
+        if (!taught) continue;
+        for (const auto& student : students_) {
+            const clsClassSchedule& own = *student->GetClassSchedule(slot->DayofWeek(), slot->Number());
+            if (own.ClassName().empty() && !own.ClassTeacher().empty())
+                return student->Name() + "の時間割の" + periodName(*slot) + "に授業のない教師がいます";
+        }
+    }
+    return "";
 }
 
 std::string clsMngStudent::GetStudentSaveData() const {

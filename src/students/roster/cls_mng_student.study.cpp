@@ -148,6 +148,8 @@ void clsMngStudent::Study(std::int16_t DayofWeek, std::int16_t Number) {
     std::string image, message;
     switch (slot.ClassType()) {
     case clsClassSchedule::WholeClass:
+        // Periods 5..8 stay unset until a timetable is set after the full-time permit.
+        if (slot.ClassName().empty()) return;
         image = slot.ClassName();
         message = host::runtime::CStr(Number) + "時間目は" + slot.ClassName() + "です";
         break;

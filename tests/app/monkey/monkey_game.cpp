@@ -1,6 +1,7 @@
 #include "monkey_game.h"
 
 #include "game_invariants.h"
+#include "save_round_trip.h"
 
 #include "app/shell/entry_procedure.h"
 #include "state/g_data.h"
@@ -16,6 +17,10 @@ namespace {
 // virtual clock run the window's idle wait).
 constexpr int kMostIdleLooks = 40;
 constexpr std::size_t kActionsKept = 30;
+// The game is saved and loaded back once at least this many steps have passed
+// since the last time, into the last slot.
+constexpr int kStepsBetweenSaves = 30;
+constexpr std::int16_t kSaveSlot = 20;
 
 bool internalError(const host::sys::ScriptedMessageBoxes::Shown& box) {
     for (const char* mark : {"Err:", "Error:", "error:"})
@@ -38,6 +43,17 @@ bool admitWholeList(host::ui::Form& form, apptest::WatchedWindow& window) {
     auto& selectAll = dynamic_cast<ctrGraphicalLabelLite&>(apptest::controlNamed(form, "GLCommand"));
     auto& action = dynamic_cast<ctrGraphicalLabelLite&>(apptest::controlNamed(form, "GLContract"));
     apptest::clickControl(window, action.Enable() ? static_cast<host::ui::Control&>(action) : selectAll);
+    return false;
+}
+
+// The school screen in front and open to the player: nothing runs and no
+// dialog or report waits over it.
+bool schoolScreenReady(host::ui::Form& form) {
+    host::ui::Control* school = apptest::findControl(form, "picSchool");
+    if (!school || !school->Visible() || !school->Enabled()) return false;
+    const auto& children = form.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if ((*it)->Visible()) return *it == school && !visible(form, "GMSGReport");
     return false;
 }
 
@@ -66,6 +82,7 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start) {
     bool admitted = start == Start::NewGame;
     bool closing = false;
     int idle = 0;
+    int savedAtStep = 0;
     std::size_t boxesSeen = 0;
 
     const auto fault = [&](std::string what, apptest::WatchedWindow& window) {
@@ -100,7 +117,7 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start) {
                 apptest::clickControl(window, apptest::controlNamed(form, "GLMSGCancel"));
             return;
         }
-        if (const clsData* data = gData.find()) {
+        if (clsData* data = gData.find()) {
             const bool running = !visible(form, "picStart");
             const auto broken = brokenInvariants(*data, running);
             if (!broken.empty()) return fault(broken.front(), window);
@@ -108,6 +125,12 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start) {
                 const clsDateDetails date = data->GetDate();
                 run.lastDate = std::to_string(date.Year) + ":" + std::to_string(date.Month) + ":" +
                                std::to_string(date.Day);
+            }
+            if (running && run.steps - savedAtStep >= kStepsBetweenSaves && schoolScreenReady(form)) {
+                savedAtStep = run.steps;
+                const std::string failed = saveAndLoadBack(*data, kSaveSlot);
+                if (!failed.empty()) return fault(failed, window);
+                ++run.savesLoadedBack;
             }
         }
         if (run.steps == steps) {
@@ -147,7 +170,8 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start) {
 std::string report(unsigned seed, const MonkeyRun& run) {
     std::string text = "seed " + std::to_string(seed) + ", " + std::to_string(run.steps) +
                        " steps played on " + std::to_string(run.controlsActedOn.size()) +
-                       " controls, up to " + run.lastDate + "\n";
+                       " controls, up to " + run.lastDate + ", " + std::to_string(run.savesLoadedBack) +
+                       " saves loaded back\n";
     for (const std::string& fault : run.faults)
         text += "fault: " + fault + "\n";
     text += "controls acted on:";

@@ -31,10 +31,11 @@ class RandomAnswers : public host::sys::MessageBoxes {
 };
 
 // How a run went: the steps played, what went wrong (empty when nothing),
-// the last actions before it, the last day seen and how many different
-// controls were acted on.
+// the last actions before it, the last day seen, how many different
+// controls were acted on and how many saves were loaded back.
 struct MonkeyRun {
     int steps = 0;
+    int savesLoadedBack = 0;
     int exitStatus = 0;
     std::string lastDate;
     std::set<std::string> controlsActedOn;
@@ -53,6 +54,8 @@ enum class Start { NewGame, WithAClass };
 // title and lets the player act the given number of steps, the virtual clock
 // running between them; after each one nothing may be in the error log, no
 // internal error may have been shown and the facade's invariants must hold.
+// Every few dozen steps, when the school screen is ready for the player, the
+// game is saved and loaded back and must come back the same.
 class MonkeyGame : public testing::Test {
   protected:
     MonkeyRun play(unsigned seed, int steps, Start start);

@@ -4,6 +4,7 @@
 
 #include "economy/item_codes.h"
 #include "host/text/width.h"
+#include "platform/rules/mdl_zrd_func.h"
 
 #include <map>
 #include <set>
@@ -74,25 +75,36 @@ QUORVEL_DATA_RULE("drawing every number of every ticket gives its prize and uses
                       });
                   });
 
-// Every prize row is drawn alike, so a draw's expected worth is the mean sale
-// price of the fifty prizes: drawing must pay at least as well as selling.
-QUORVEL_DATA_RULE("a ticket's expected prize is worth at least its sale price",
+// A ticket's prize number comes from the game's dice, which do not give every
+// number alike: the odds of each are counted over evenly spaced draws through
+// the dice themselves, and drawing must pay at least as well as selling.
+QUORVEL_DATA_RULE("a ticket's expected prize, weighed as the dice draw, is worth at least its sale price",
                   [](const MasterData& data, Findings& findings) {
                       std::map<std::string, long> salePrice;
                       for (const auto& row : data.rows(GameDataSection::Items))
                           if (row.size() > 6)
                               salePrice[host::text::toWide(row[0])] = numberOf(row[6]).value_or(0);
-                      std::map<std::string, std::pair<long, long>> prizeSumAndCount;
+                      constexpr int kDraws = 100'000;
+                      std::map<long, long> drawnTimes;
+                      playOnItems(data, findings, [&](clsMngItem&, SilentServices& services) {
+                          std::vector<float> draws;
+                          for (int k = 0; k < kDraws; ++k)
+                              draws.push_back(static_cast<float>(k) / kDraws);
+                          services.scriptDraws(draws);
+                          for (int k = 0; k < kDraws; ++k)
+                              ++drawnTimes[mdlZRDFunc::RandomInt(1, ticket_rule::kPrizeRows)];
+                      });
+                      std::map<std::string, double> expected;
                       for (const auto& row : data.rows(GameDataSection::TicketPrizes)) {
                           if (row.size() != 3) continue;
-                          auto& [sum, count] = prizeSumAndCount[host::text::toWide(row[0])];
-                          sum += salePrice[host::text::toWide(row[2])];
-                          ++count;
+                          const double odds =
+                              static_cast<double>(drawnTimes[numberOf(row[1]).value_or(0)]) / kDraws;
+                          expected[host::text::toWide(row[0])] +=
+                              odds * salePrice[host::text::toWide(row[2])];
                       }
-                      for (const auto& [ticket, sumAndCount] : prizeSumAndCount) {
-                          const auto [sum, count] = sumAndCount;
-                          if (sum < salePrice[ticket] * count)
-                              findings.add(ticket + ": prizes worth " + std::to_string(sum / count) +
-                                           " on average, sells for " + std::to_string(salePrice[ticket]));
-                      }
+                      for (const auto& [ticket, worth] : expected)
+                          if (worth < salePrice[ticket])
+                              findings.add(ticket + ": prizes worth " + std::to_string(worth) +
+                                           " as the dice draw, sells for " +
+                                           std::to_string(salePrice[ticket]));
                   });

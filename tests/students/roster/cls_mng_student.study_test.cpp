@@ -404,6 +404,7 @@ TEST_F(Lesson, StudyAnnouncesThePeriodAndAsksForEveryStudentsOwnSlot) {
     auto slots = host::runtime::Split(sections[3], "\r\n");
     slots[1] = "1;2;;;;2;";
     slots[2] = "1;3;;;;3;";
+    slots[3] = "1;4;;;;1;";
     sections[3] = host::runtime::Join(slots, "\r\n");
     school.manager.SetSaveData(host::runtime::Join(sections, "/"));
     studentOf(school.manager, "ユキ").GetClassSchedule(1, 2)->ClassName("弓術");
@@ -419,6 +420,7 @@ TEST_F(Lesson, StudyAnnouncesThePeriodAndAsksForEveryStudentsOwnSlot) {
         {1, {"ウォーキング"}, {"1時間目はウォーキングです"}, {"/3", "/2"}},
         {2, {"個別授業"}, {"2時間目は個別授業です"}, {"弓術/3", "馬術/2"}},
         {3, {}, {}, {}}, // no lesson: nothing at all
+        {4, {}, {}, {}}, // a whole-class period nobody set: nothing either
     };
     for (const auto& c : cases) {
         images.clear();
