@@ -118,7 +118,7 @@ class frmMain : public GameHost, public Screens {
     void loadAssets();
     void layOutScreens();
     void createScreens();
-    void Form_QueryUnload();
+    void Form_QueryUnload(bool& Cancel);
     void Form_Unload();
     // frm_main.setting.cpp
     void createSettingScreens();
