@@ -169,3 +169,7 @@ void frmMain::ClassPickerChosen() {
 void frmMain::ClassSlotCopyConfirmed() {
     class_->ClassSlotCopyConfirmed();
 }
+
+void frmMain::ShowClassTips(const std::string& text) {
+    class_->GMSGClass.Text(text);
+}

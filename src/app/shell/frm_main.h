@@ -103,6 +103,7 @@ class frmMain : public GameHost, public Screens {
     void FillClassPickerGrid(ctrGraphicalGridVer2& GGMSG) override;
     void ClassPickerChosen() override;
     void ClassSlotCopyConfirmed() override;
+    void ShowClassTips(const std::string& text) override;
     // frm_main.setting.cpp
     void ShowSettingView() override;
     void ShowSaveLoadList(const std::string& Caption, bool returnSchool) override;

@@ -303,6 +303,18 @@ TEST_F(SchoolCommandTest, TheBuildingItemChoiceHoldsTheSchoolScreenAndARightClic
     EXPECT_EQ(placedItems(), (std::vector<std::string>{"図書館:", "美術館:"}));
 }
 
+TEST_F(SchoolCommandTest, UsingAnItemNamesItsSubMenu) {
+    enrol("アリス");
+    managers(data()).items().ItemAdd("回復薬", 1);
+    setDate(kSaturday);
+    menuItem(1);
+    clickRow(0);
+    ASSERT_TRUE(button("GLCommand", 0).Enable());
+    click("GLCommand", 0);
+    EXPECT_EQ(data().GetSubMenu(), menu_key::kUseItem);
+    click("GLMSGCancel");
+}
+
 TEST_F(SchoolCommandTest, AnOfferThePurseCannotPayKeepsItsConfirmationDisabled) {
     setMoney(0);
     subList(5, 1);
