@@ -135,9 +135,11 @@ void MessageDialog::GGMSG_MouseSelect(std::int16_t MouseRow) {
     }
 }
 
+// Only the item choice asks its question again; any other grid leaves the
+// screen's text alone.
 void MessageDialog::GGMSG_MouseLeave() {
     if (context_.data.GetSubMenu() == menu_key::kPickTeacher)
         context_.screens.ShowClassTips("教師を選択してください");
-    else
+    else if (context_.CTMP.GetMSGType() == message_type::kUseItem)
         context_.screens.ShowSchoolTips("どのアイテムを使いますか");
 }

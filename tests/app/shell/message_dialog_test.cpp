@@ -282,6 +282,19 @@ TEST_F(MessageDialogTest, AMarkedRowOfTheChoiceGridEnablesOKAndKeepsItsAnswer) {
     EXPECT_EQ(CTMP().GetDataSingle(clsTMPData::kBonusEffect).toString(), grid().GetData(0, 2));
 }
 
+TEST_F(MessageDialogTest, LeavingTheChoiceGridAsksForAnItemOnlyInTheItemChoice) {
+    auto& tips = control<ctrGraphicalMSG>("GMSGSchool");
+    for (const auto& [type, asked] :
+         {std::pair{message_type::kUseItem, true}, std::pair{message_type::kBonus, false},
+          std::pair{message_type::kCourse, false}}) {
+        tips.Text("前の文");
+        open(type, type, "", "OK");
+        grid().MouseLeave.raise();
+        EXPECT_EQ(tips.Text(), asked ? "どのアイテムを使いますか" : "前の文") << type;
+        main->CloseDialog();
+    }
+}
+
 TEST_F(MessageDialogTest, TheUnfinishedTimetableNoticeKeepsTheDateAndGivesTheSchoolScreenBack) {
     // A student whose lessons have no teacher.
     enrol("テスト生徒");
