@@ -51,9 +51,9 @@ constexpr std::array kCaptionTips{
     CaptionTip{"週末へ", "週末まで全ての授業を進めます\r\nその間、アイテムを使うことはできません"},
     CaptionTip{menu_key::kAcademy.name(), "なにをしますか"},
     CaptionTip{menu_key::kScouts.name(), "スカウトを表示します"},
-    CaptionTip{"アイテムを使う", "生徒にアイテムを使用します"},
+    CaptionTip{menu_key::kUseItem.name(), "生徒にアイテムを使用します"},
     CaptionTip{
-        "進路指導",
+        menu_key::kCourse.name(),
         "生徒に進路を指導します\r\n必ず成功するとは限りません\r\n1月から3月までの間に生徒に一度だけできます"},
     CaptionTip{menu_key::kNewcomers.name(), "入学させる生徒を選択してください(複数選択可)"},
     CaptionTip{menu_key::kTeacherOffers.name(), "教師を表示します"},
@@ -65,11 +65,14 @@ constexpr std::array kCaptionTips{
     CaptionTip{"反転", "選択していないリストを選択し、選択されているリストを選択からはずします"},
     CaptionTip{"空欄選択", "授業が空欄のリストを選択します"},
     CaptionTip{"選択クリア", "選択しているリストの授業、教師、アイテムを消します"},
-    CaptionTip{"授業選択", "授業を選択します\r\nリストに登録されている授業は選択できません"},
-    CaptionTip{"教師選択", "授業をする教師を選択します\r\nリストに登録されている教師は選択できません"},
-    CaptionTip{"アイテム選択", "授業で使用するアイテムを選択します\r\n複数所持していても、同じアイテムを別の"
-                               "授業で使うことはできません"},
-    CaptionTip{"設定する", "選択した生徒に授業の設定をします"},
+    CaptionTip{menu_key::kPickLesson.name(),
+               "授業を選択します\r\nリストに登録されている授業は選択できません"},
+    CaptionTip{menu_key::kPickTeacher.name(),
+               "授業をする教師を選択します\r\nリストに登録されている教師は選択できません"},
+    CaptionTip{menu_key::kPickItem.name(),
+               "授業で使用するアイテムを選択します\r\n複数所持していても、同じアイテムを別の"
+               "授業で使うことはできません"},
+    CaptionTip{menu_key::kApplySetting.name(), "選択した生徒に授業の設定をします"},
     CaptionTip{"授業確定", "授業の設定を確定させます"},
     CaptionTip{"キャンセル", "キャンセルします"},
     CaptionTip{

@@ -57,6 +57,13 @@ struct menu_key {
     static constexpr MenuKey kSchoolhouse{"校舎", MenuKey::Known{}};
     static constexpr MenuKey kDormitory{"寮", MenuKey::Known{}};
     static constexpr MenuKey kTeacherOffers{"教師", MenuKey::Known{}};
+    // The student commands, and the class screen's setting buttons.
+    static constexpr MenuKey kUseItem{"アイテムを使う", MenuKey::Known{}};
+    static constexpr MenuKey kCourse{"進路指導", MenuKey::Known{}};
+    static constexpr MenuKey kPickLesson{"授業選択", MenuKey::Known{}};
+    static constexpr MenuKey kPickTeacher{"教師選択", MenuKey::Known{}};
+    static constexpr MenuKey kPickItem{"アイテム選択", MenuKey::Known{}};
+    static constexpr MenuKey kApplySetting{"設定する", MenuKey::Known{}};
 
     // Every key a player opens, each with its tip.
     static constexpr std::array kOpened{
@@ -64,7 +71,8 @@ struct menu_key {
         kArbeit,      kQuest,        kNewcomers,      kNewSponsors,   kCamp,       kAcademy,
         kItemShop,    kPermitOffice, kTicketExchange, kPointExchange, kProcessing, kStocks,
         kItems,       kSponsors,     kMonsters,       kGraduates,     kScouts,     kSchoolGrounds,
-        kSchoolhouse, kDormitory,    kTeacherOffers,
+        kSchoolhouse, kDormitory,    kTeacherOffers,  kUseItem,       kCourse,     kPickLesson,
+        kPickTeacher, kPickItem,     kApplySetting,
     };
     // The menu while the day's lessons run: no caption, no tip.
     static constexpr MenuKey kDuringLessons{"授業中", MenuKey::Known{}};

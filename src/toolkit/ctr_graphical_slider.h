@@ -114,6 +114,10 @@ class ctrGraphicalSlider : public host::ui::OwnerDrawn<SliderSettings> {
 
   private:
     void buildButtonOutline();
+    // The pointer has left: capture, outline, drag and repeat end.
+    void leave();
+    // The zone under a pointer x inside the slider, its button outlined.
+    void hover(int x);
     // Raises ValueChange for a value kept within the range; false when the
     // value is the one last applied or the change is refused.
     bool offerValue();

@@ -15,14 +15,7 @@ void ctrGraphicalSlider::onMouseMove(int button, int shift, int x, int y) {
             drag(x);
             restThumb();
         }
-        ReleaseCapture();
-        restoreButton();
-        Disp().Refresh();
-        zone_ = Outside;
-        dragging_ = false;
-        timer_.setEnabled(false);
-        grabOffset_ = 0;
-        SliderLeave.raise();
+        leave();
         return;
     }
     SetCapture();
@@ -30,6 +23,21 @@ void ctrGraphicalSlider::onMouseMove(int button, int shift, int x, int y) {
         drag(x);
         return;
     }
+    hover(x);
+}
+
+void ctrGraphicalSlider::leave() {
+    ReleaseCapture();
+    restoreButton();
+    Disp().Refresh();
+    zone_ = Outside;
+    dragging_ = false;
+    timer_.setEnabled(false);
+    grabOffset_ = 0;
+    SliderLeave.raise();
+}
+
+void ctrGraphicalSlider::hover(int x) {
     if (!settings.UpDown) {
         zone_ = Track;
         return;
@@ -47,9 +55,16 @@ void ctrGraphicalSlider::onMouseMove(int button, int shift, int x, int y) {
     Disp().Refresh();
 }
 
+// A press acts where it is, never where the pointer was last seen: a press
+// beside the slider (which held the pointer) only lets it go.
 void ctrGraphicalSlider::onMouseDown(int button, int shift, int x, int y) {
     OwnerDrawn::onMouseDown(button, shift, x, y);
     if (!settings.Enabled) return;
+    if (toolkit::pointerOutside(x, y, Width(), Height())) {
+        leave();
+        return;
+    }
+    hover(x);
     if (x >= thumbPosition_ && x <= thumbPosition_ + settings.SliderWidth) {
         dragging_ = true;
         grabOffset_ = x - thumbPosition_;

@@ -133,7 +133,10 @@ void GraphicalGraph::onClick() {
     raiseSound(kClickSound);
     bool selected = settings.Selected;
     GaugeClick.raise(selected);
+    if (selected == settings.Selected) return;
+    // The handler's answer is what shows.
     settings.Selected = selected;
+    redraw();
 }
 
 void GraphicalGraph::resized() {

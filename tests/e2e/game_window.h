@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -54,6 +55,15 @@ inline std::vector<Window> gameWindows() {
     std::istringstream ids(run("xdotool search --name '^Quorvel [0-9]' 2>/dev/null"));
     for (unsigned long id; ids >> id;)
         found.push_back(static_cast<Window>(id));
+    return found;
+}
+
+// The windows the display shows now.
+inline std::set<Window> visibleWindows() {
+    std::set<Window> found;
+    std::istringstream ids(run("xdotool search --onlyvisible '' 2>/dev/null"));
+    for (unsigned long id; ids >> id;)
+        found.insert(static_cast<Window>(id));
     return found;
 }
 
@@ -215,6 +225,25 @@ class GameWindowFixture : public testing::Test {
             std::to_string(fromY + 5) + " sleep 0.2 mousemove --window " + id + " " + std::to_string(toX) +
             " " + std::to_string(toY) + " sleep 0.2 mouseup 1");
         return waitForNewStillPicture(window, before);
+    }
+
+    // Waits for the quit question, the system's yes/no box (a window of its
+    // own, not among before), and says yes with its right button; 0 when no
+    // box came.
+    Window answerQuitQuestion(const std::set<Window>& before) {
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        Window box = 0;
+        while (!box && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(200ms);
+            for (Window shown : visibleWindows())
+                if (!before.count(shown)) box = shown;
+        }
+        if (!box) return 0;
+        std::this_thread::sleep_for(500ms);
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display_, box, &attributes);
+        clickAt(box, attributes.width - 63, attributes.height - 42);
+        return box;
     }
 
     void closeWindow(Window window) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -63,7 +64,9 @@ TEST_F(GameWindowTest, ClosingTheWindowWhileTheDaysRunEndsTheGameOnceWithItsSett
     clickAt(window, 225, 462); // 週末へ: six days, each with its pauses
     std::this_thread::sleep_for(700ms);
     writeLook("e2e_days_running.png", grab(window));
+    const std::set<Window> before = visibleWindows();
     closeWindow(window);
+    ASSERT_NE(answerQuitQuestion(before), 0u) << "closing a game in play asks first";
     EXPECT_EQ(game.waitForExit(20s), 0);
     EXPECT_EQ(settings().size(), 9u);
 }

@@ -86,15 +86,6 @@ bool atSchoolMenu(const host::gdi::Bitmap& picture) {
            picture.pixel(599, 300) != gold;
 }
 
-// The windows the display shows now.
-std::set<Window> visibleWindows() {
-    std::set<Window> found;
-    std::istringstream ids(run("xdotool search --onlyvisible '' 2>/dev/null"));
-    for (unsigned long id; ids >> id;)
-        found.insert(static_cast<Window>(id));
-    return found;
-}
-
 bool sameRegion(const host::gdi::Bitmap& a, const host::gdi::Bitmap& b, int top, int height) {
     for (int y = top; y < top + height; ++y)
         if (!std::equal(a.row(y), a.row(y) + a.width(), b.row(y))) return false;
@@ -207,20 +198,7 @@ TEST_F(PlayThroughTest, ANewGamePlayedSavedQuitAndLoadedBackShowsTheSameSchool) 
         click(kDialogYes, "saved");
         const std::set<Window> before = visibleWindows();
         clickAt(window_, kQuitGame.x, kQuitGame.y);
-        // The quit question is the system's yes/no box, a window of its own:
-        // its right button says yes.
-        const auto end = std::chrono::steady_clock::now() + 30s;
-        Window box = 0;
-        while (!box && std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(200ms);
-            for (Window shown : visibleWindows())
-                if (!before.count(shown)) box = shown;
-        }
-        ASSERT_NE(box, 0u) << "no quit question";
-        std::this_thread::sleep_for(500ms);
-        XWindowAttributes attributes;
-        XGetWindowAttributes(display_, box, &attributes);
-        clickAt(box, attributes.width - 63, attributes.height - 42);
+        ASSERT_NE(answerQuitQuestion(before), 0u) << "no quit question";
         EXPECT_EQ(game.waitForExit(30s), 0);
     }
 
@@ -234,7 +212,9 @@ TEST_F(PlayThroughTest, ANewGamePlayedSavedQuitAndLoadedBackShowsTheSameSchool) 
     EXPECT_TRUE(sameRegion(*savedSchool, loaded, 0, kStatusHeight)) << "the loaded school's date and money";
     const host::gdi::Bitmap students = click(kStudents, "loaded_students");
     EXPECT_TRUE(sameRegion(*savedStudents, students, 100, 400)) << "the loaded school's students";
+    const std::set<Window> before = visibleWindows();
     closeWindow(window_);
+    ASSERT_NE(answerQuitQuestion(before), 0u) << "closing a game in play asks first";
     EXPECT_EQ(game.waitForExit(20s), 0);
 }
 

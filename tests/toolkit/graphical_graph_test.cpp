@@ -147,6 +147,7 @@ TEST_F(GaugeTest, AClickTogglesSelectedAndTheRingShowsOnlyWithEnableSelect) {
     gauge.GaugeClick.subscribe([](bool& selected) { selected = true; });
     click(150, 110);
     EXPECT_TRUE(gauge.Selected());
+    EXPECT_EQ(at(gauge, 1, 10), RGB(255, 0, 0)) << "the ring stays drawn";
     EXPECT_EQ(log, (Entries{"sound 1", "enter", "sound 0", "click 1", "sound 0", "click 0"}));
 }
 

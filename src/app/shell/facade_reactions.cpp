@@ -96,8 +96,11 @@ void FacadeReactions::mData_ClassEnd() {
     context_.screens.ActivateScreen(context_.pictures.picSchool);
 }
 
-// The days have run: the school screen is usable again.
+// The days have run: the school screen is usable again, without the lines
+// reported after the last day's end.
 void FacadeReactions::mData_ForwordEnd() {
+    report_.GMSGReport.Clear();
+    report_.GMSGReport.setVisible(false);
     context_.screens.ActivateScreen(context_.pictures.picSchool);
     context_.ProcessingFlag = false;
 }

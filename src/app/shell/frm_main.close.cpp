@@ -10,8 +10,15 @@
 
 #include <cstdio>
 
-void frmMain::Form_QueryUnload() {
-    if (context_) context_->ProcessingFlag = false;
+// On the title and while loading the window closes at once; a game in play
+// is left only when the player says yes.
+void frmMain::Form_QueryUnload(bool& Cancel) {
+    if (!context_) return;
+    if (!pictures_.picStart.Visible() && !setting_->AskQuit()) {
+        Cancel = true;
+        return;
+    }
+    context_->ProcessingFlag = false;
 }
 
 void frmMain::Form_Unload() {

@@ -17,7 +17,7 @@ constexpr const char* kErrorLogPath = "\\error.log";
 frmMain::frmMain(host::ui::VideoDriver& driver, host::sys::MessageBoxes& boxes)
     : errors_(host::sys::gamePath(kErrorLogPath), boxes), pump_(form_, driver, errors_), pictures_(form_) {
     createControls();
-    form_.QueryUnload.subscribe([this] { Form_QueryUnload(); });
+    form_.QueryUnload.subscribe([this](bool& Cancel) { Form_QueryUnload(Cancel); });
     form_.Unload.subscribe([this] { Form_Unload(); });
 }
 
@@ -168,4 +168,8 @@ void frmMain::ClassPickerChosen() {
 
 void frmMain::ClassSlotCopyConfirmed() {
     class_->ClassSlotCopyConfirmed();
+}
+
+void frmMain::ShowClassTips(const std::string& text) {
+    class_->GMSGClass.Text(text);
 }

@@ -103,6 +103,7 @@ class frmMain : public GameHost, public Screens {
     void FillClassPickerGrid(ctrGraphicalGridVer2& GGMSG) override;
     void ClassPickerChosen() override;
     void ClassSlotCopyConfirmed() override;
+    void ShowClassTips(const std::string& text) override;
     // frm_main.setting.cpp
     void ShowSettingView() override;
     void ShowSaveLoadList(const std::string& Caption, bool returnSchool) override;
@@ -118,7 +119,7 @@ class frmMain : public GameHost, public Screens {
     void loadAssets();
     void layOutScreens();
     void createScreens();
-    void Form_QueryUnload();
+    void Form_QueryUnload(bool& Cancel);
     void Form_Unload();
     // frm_main.setting.cpp
     void createSettingScreens();

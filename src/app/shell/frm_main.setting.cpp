@@ -6,7 +6,7 @@
 
 void frmMain::createSettingScreens() {
     setting_ = std::make_unique<SettingScreen>(*context_, [this] {
-        form_.QueryUnload.raise();
+        context_->ProcessingFlag = false;
         pump_.RequestQuit();
     });
     builders_.add(ScreenBuilders::Step::Setting, [this] {

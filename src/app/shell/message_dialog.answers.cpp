@@ -69,6 +69,7 @@ void MessageDialog::GLMSGExcute_Click() {
         GLMSGCancel.Enable(false);
         context_.DoEvents();
         context_.screens.ClassSlotCopyConfirmed();
+        GLMSGCancel.Enable(true);
         break;
     case message_type::kSave:
     case message_type::kLoad:

@@ -117,17 +117,29 @@ void MessageDialog::sellingUnits() {
 }
 
 void MessageDialog::GGMSG_MouseSelect(std::int16_t MouseRow) {
-    if (context_.CTMP.GetMSGType() == message_type::kUseItem)
-        context_.screens.ShowSchoolTips(
-            context_.data.GetConsumeItemTips(GGMSG.GetData(MouseRow, kNameColumn)));
-    if (context_.CTMP.GetMSGType() == message_type::kFormation)
-        context_.screens.ShowUnitTips(
-            context_.data.GetSelectLineDataTips(GGMSG.GetData(MouseRow, kNameColumn)));
-    if (context_.CTMP.GetMSGType() == message_type::kBattleItem)
-        context_.screens.ShowUnitTips(
-            context_.data.GetBattleItemDataTips(GGMSG.GetData(MouseRow, kNameColumn)));
+    const std::string name = GGMSG.GetData(MouseRow, kNameColumn);
+    switch (context_.CTMP.GetMSGType()) {
+    case message_type::kUseItem:
+        context_.screens.ShowSchoolTips(context_.data.GetConsumeItemTips(name));
+        break;
+    case message_type::kFormation:
+        context_.screens.ShowUnitTips(context_.data.GetSelectLineDataTips(name));
+        break;
+    case message_type::kBattleItem:
+        context_.screens.ShowUnitTips(context_.data.GetBattleItemDataTips(name));
+        break;
+    default:
+        if (context_.data.GetSubMenu() == menu_key::kPickTeacher)
+            context_.screens.ShowClassTips(context_.data.GetClassTeacherData(name));
+        break;
+    }
 }
 
+// Only the item choice asks its question again; any other grid leaves the
+// screen's text alone.
 void MessageDialog::GGMSG_MouseLeave() {
-    context_.screens.ShowSchoolTips("どのアイテムを使いますか");
+    if (context_.data.GetSubMenu() == menu_key::kPickTeacher)
+        context_.screens.ShowClassTips("教師を選択してください");
+    else if (context_.CTMP.GetMSGType() == message_type::kUseItem)
+        context_.screens.ShowSchoolTips("どのアイテムを使いますか");
 }

@@ -100,6 +100,8 @@ class Screens {
     virtual void FillClassPickerGrid(ctrGraphicalGridVer2& GGMSG) = 0;
     virtual void ClassPickerChosen() = 0;
     virtual void ClassSlotCopyConfirmed() = 0;
+    // The class screen's message box shows the text.
+    virtual void ShowClassTips(const std::string& text) = 0;
     // The settings and save/load screen: settings mode, or the save or load
     // list (returnSchool offers the way back to the school screen); its
     // dialogs' answers (save, load, back to the title): OK gives "" when

@@ -46,6 +46,8 @@ class SettingScreen {
     // The screen after a confirmed dialog has closed: the list again after a
     // save; disabled after a load or a return to the title.
     void DialogClosed(std::int32_t MSGType);
+    // The quit question; true when the player says yes.
+    bool AskQuit() const;
 
     static constexpr int kSliders = 4;
     static constexpr int kRows = 6;

@@ -106,8 +106,12 @@ void SettingScreen::GLSettinggotoTitle_Click() {
                                 "OK", {});
 }
 
+bool SettingScreen::AskQuit() const {
+    return Services().YesNo("ゲームを終了します", "終了確認");
+}
+
 void SettingScreen::GLSettingEND_Click() {
-    if (Services().YesNo("ゲームを終了します", "終了確認")) quit_();
+    if (AskQuit()) quit_();
     GLSettingEND.MouseLeave();
 }
 

@@ -29,6 +29,8 @@ constexpr int kLeft = 200;
 constexpr int kTop = 150;
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
 
 void place(host::ui::Control& control, host::ui::Control& parent, int left, int top, int width, int height) {
     control.setParent(&parent);
@@ -53,6 +55,7 @@ TeamOutputDialog::TeamOutputDialog(FormContext& context)
     GLOutputCancel.Click.subscribe([this] { GLOutputCancel_Click(); });
     GLOutputExcute.Sound.subscribe(playControlSound);
     GLOutputCancel.Sound.subscribe(playControlSound);
+    context_.form.KeyPress.subscribe([this](int& code) { form_KeyPress(code); });
 }
 
 void TeamOutputDialog::BuildTeamOutputDialog() {
@@ -159,6 +162,18 @@ std::string TeamOutputDialog::WriteTeamFile() {
     } catch (const std::exception& error) {
         return std::string("チームを出力できません: ") + error.what();
     }
+}
+
+// The dialog answers Enter and Escape before the text boxes see them; a
+// disabled "出力" ignores Enter.
+void TeamOutputDialog::form_KeyPress(int& code) {
+    const auto& picOutput = context_.pictures.picOutput;
+    if (!picOutput.Visible() || !picOutput.Enabled()) return;
+    if (code != kEnter && code != kEscape) return;
+    ctrGraphicalLabelLite& button = code == kEscape ? GLOutputCancel : GLOutputExcute;
+    code = 0;
+    int press = kEnter;
+    button.onKeyPress(press);
 }
 
 void TeamOutputDialog::GLOutputCancel_Click() {

@@ -14,7 +14,8 @@
 // both can be used (a line under them says why not). "出力" writes the
 // encrypted team file into the program's folder and returns to the school
 // screen; a failed write keeps the dialog open and says why. "キャンセル"
-// gives the unit screen back as it was.
+// gives the unit screen back as it was. While it shows, Enter is "出力" and
+// Escape "キャンセル".
 class TeamOutputDialog {
   public:
     explicit TeamOutputDialog(FormContext& context);
@@ -36,6 +37,7 @@ class TeamOutputDialog {
     void CheckTeamOutputInput();
     void GLOutputExcute_Click();
     void GLOutputCancel_Click();
+    void form_KeyPress(int& code);
     // "" when the file was written, otherwise why not.
     std::string WriteTeamFile();
 

@@ -81,8 +81,9 @@ class Form : public Control {
     Control* controlAt(gdi::Point point);
 
     // Raised by the pump when the window's close box was used, before the
-    // program unwinds; and once, after it unwound, to shut down.
-    runtime::Event<> QueryUnload;
+    // program unwinds; a handler that sets Cancel keeps the program running.
+    // Unload is raised once, after it unwound, to shut down.
+    runtime::Event<bool&> QueryUnload;
     runtime::Event<> Unload;
     // Position or caption changed (the video driver follows).
     runtime::Event<> WindowChanged;

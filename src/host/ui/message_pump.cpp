@@ -60,7 +60,9 @@ void MessagePump::dispatch(const InputEvent& event) {
         return;
     }
     if (shutDown_) return;
-    guarded([&] { form_.QueryUnload.raise(); });
+    bool cancel = false;
+    guarded([&] { form_.QueryUnload.raise(cancel); });
+    if (cancel) return;
     RequestQuit();
 }
 

@@ -65,7 +65,7 @@ void RandomAnswers::ok(const std::string& text, const std::string& title) {
 
 bool RandomAnswers::yesNo(const std::string& text, const std::string& title) {
     shown.push_back({text, title, true});
-    return player_.below(2) == 0;
+    return quitting || player_.below(2) == 0;
 }
 
 MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start) {
@@ -88,6 +88,7 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start) {
     const auto fault = [&](std::string what, apptest::WatchedWindow& window) {
         run.faults.push_back(std::move(what));
         closing = true;
+        boxes.quitting = true;
         window.close();
     };
     const auto look = [&](apptest::WatchedWindow& window) {
@@ -135,6 +136,7 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start) {
         }
         if (run.steps == steps) {
             closing = true;
+            boxes.quitting = true;
             window.close();
             return;
         }

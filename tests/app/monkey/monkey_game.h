@@ -25,6 +25,8 @@ class RandomAnswers : public host::sys::MessageBoxes {
     bool yesNo(const std::string& text, const std::string& title) override;
 
     std::vector<host::sys::ScriptedMessageBoxes::Shown> shown;
+    // Once set, every question is answered yes (the player closes the window).
+    bool quitting = false;
 
   private:
     MonkeyPlayer& player_;

@@ -110,7 +110,7 @@ TEST_F(ReactionsInTheGame, TheCommandsEndsUnlockTheSchoolScreenAndTheDaysOwnEven
          false,
          menu_key::kSchoolGrounds,
          {500}},
-        {"ForwordEnd", [](clsData& d) { d.ForwordEnd.raise(); }, true, false, true, menu_key::kTeachers, {}},
+        {"ForwordEnd", [](clsData& d) { d.ForwordEnd.raise(); }, true, false, false, menu_key::kTeachers, {}},
         {"DayEnd", [](clsData& d) { d.DayEnd.raise(); }, false, true, false, menu_key::kSchoolGrounds, {200}},
         {"DateChenge",
          [](clsData& d) {

@@ -74,67 +74,76 @@ struct Shown {
     std::optional<std::int16_t> gridRows;
 };
 
-TEST_F(MessageDialogTest, EachLayoutShowsItsButtonsSliderOrGridOverADarkenedCopyOfTheScreen) {
-    setMoney(350);
-    managers(data()).system().AddKingdomPoint(1000);
-    struct Case {
-        const char* name;
-        std::int32_t type;
-        std::int32_t kind;
-        std::string caption;
-        Keys keys;
-        Shown shown;
-    };
-    const std::vector<Case> cases = {
-        {"notice", 18, 1, "OK", {}, {"", false, "OK", {}, {}}},
-        {"question", 28, 3, "OK", {}, {"はい", true, "いいえ", {}, {}}},
-        {"buying shares: what the money pays",
-         2,
-         2,
-         "購入",
-         {{4, 100}, {5, 95}},
-         {"購入", false, "キャンセル", 3, {}}},
-        {"buying shares: up to 100 held",
-         2,
-         2,
-         "購入",
-         {{4, 100}, {5, 99}},
-         {"購入", false, "キャンセル", 1, {}}},
-        {"selling shares: those held",
-         2,
-         2,
-         "売却",
-         {{4, 100}, {5, 40}},
-         {"売却", false, "キャンセル", 40, {}}},
-        {"shares without a price", 2, 2, "購入", {{4, 0}, {5, 0}}, {"購入", false, "キャンセル", 0, {}}},
-        {"tickets: those held", 5, 5, "引換", {{10, 7}}, {"引換", false, "キャンセル", 7, {}}},
-        {"point exchange of a ticket",
-         6,
-         6,
-         "交換",
-         {{11, "銅チケット"}},
-         {"交換", false, "キャンセル", data().GetMaxTicket("銅チケット"), {}}},
-        {"point exchange of a rule", 6, 6, "交換", {{11, "学園拡張"}}, {"交換", true, "キャンセル", {}, {}}},
-        {"item shop: buying",
-         8,
-         8,
-         "購入",
-         {{13, "薬草"}},
-         {"購入", false, "キャンセル", data().GetMaxItem("薬草"), {}}},
-        {"processing",
-         4,
-         4,
-         "購入",
-         {{7, "回復薬"}},
-         {"購入", false, "キャンセル", data().GetMaxItemMixture("回復薬"), {}}},
-        {"use item: nothing held", 12, 12, "使用する", {}, {"使用する", false, "キャンセル", {}, -1}},
-        {"career guidance", 13, 13, "指導する", {}, {"指導する", false, "キャンセル", {}, 13}},
-        {"bonus", 25, 25, "OK", {}, {"OK", false, "キャンセル", {}, 4}},
-        {"a kind without a layout", 18, 99, "OK", {}, {"", false, "", {}, {}}},
-    };
-    ASSERT_GT(data().GetMaxTicket("銅チケット"), 0);
-    ASSERT_GT(data().GetMaxItem("薬草"), 0);
-    for (const Case& c : cases) {
+struct LayoutCase {
+    const char* name;
+    std::int32_t type;
+    std::int32_t kind;
+    std::string caption;
+    Keys keys;
+    Shown shown;
+};
+
+class MessageDialogLayoutTest : public MessageDialogTest {
+  protected:
+    MessageDialogLayoutTest() {
+        setMoney(350);
+        managers(data()).system().AddKingdomPoint(1000);
+    }
+    std::vector<LayoutCase> layouts() {
+        return {
+            {"notice", 18, 1, "OK", {}, {"", false, "OK", {}, {}}},
+            {"question", 28, 3, "OK", {}, {"はい", true, "いいえ", {}, {}}},
+            {"buying shares: what the money pays",
+             2,
+             2,
+             "購入",
+             {{4, 100}, {5, 95}},
+             {"購入", false, "キャンセル", 3, {}}},
+            {"buying shares: up to 100 held",
+             2,
+             2,
+             "購入",
+             {{4, 100}, {5, 99}},
+             {"購入", false, "キャンセル", 1, {}}},
+            {"selling shares: those held",
+             2,
+             2,
+             "売却",
+             {{4, 100}, {5, 40}},
+             {"売却", false, "キャンセル", 40, {}}},
+            {"shares without a price", 2, 2, "購入", {{4, 0}, {5, 0}}, {"購入", false, "キャンセル", 0, {}}},
+            {"tickets: those held", 5, 5, "引換", {{10, 7}}, {"引換", false, "キャンセル", 7, {}}},
+            {"point exchange of a ticket",
+             6,
+             6,
+             "交換",
+             {{11, "銅チケット"}},
+             {"交換", false, "キャンセル", data().GetMaxTicket("銅チケット"), {}}},
+            {"point exchange of a rule",
+             6,
+             6,
+             "交換",
+             {{11, "学園拡張"}},
+             {"交換", true, "キャンセル", {}, {}}},
+            {"item shop: buying",
+             8,
+             8,
+             "購入",
+             {{13, "薬草"}},
+             {"購入", false, "キャンセル", data().GetMaxItem("薬草"), {}}},
+            {"processing",
+             4,
+             4,
+             "購入",
+             {{7, "回復薬"}},
+             {"購入", false, "キャンセル", data().GetMaxItemMixture("回復薬"), {}}},
+            {"use item: nothing held", 12, 12, "使用する", {}, {"使用する", false, "キャンセル", {}, -1}},
+            {"career guidance", 13, 13, "指導する", {}, {"指導する", false, "キャンセル", {}, 13}},
+            {"bonus", 25, 25, "OK", {}, {"OK", false, "キャンセル", {}, 4}},
+            {"a kind without a layout", 18, 99, "OK", {}, {"", false, "", {}, {}}},
+        };
+    }
+    void expectLayout(const LayoutCase& c) {
         open(c.type, c.kind, "本文", c.caption, c.keys);
         EXPECT_TRUE(picMSG().Visible()) << c.name;
         EXPECT_EQ(picMSG().bounds(), (host::gdi::Rect{200, 150, 600, 450})) << c.name;
@@ -158,6 +167,29 @@ TEST_F(MessageDialogTest, EachLayoutShowsItsButtonsSliderOrGridOverADarkenedCopy
             EXPECT_EQ(grid().Rows(), *c.shown.gridRows) << c.name;
         }
         EXPECT_EQ(secondLine(), "") << c.name;
+    }
+};
+
+TEST_F(MessageDialogLayoutTest, EachLayoutShowsItsButtonsSliderOrGridOverADarkenedCopyOfTheScreen) {
+    ASSERT_GT(data().GetMaxTicket("銅チケット"), 0);
+    ASSERT_GT(data().GetMaxItem("薬草"), 0);
+    for (const LayoutCase& c : layouts()) {
+        expectLayout(c);
+        main->CloseDialog();
+    }
+}
+
+TEST_F(MessageDialogLayoutTest, AfterATimetableCopyEachLayoutOpensWithTheCancelItsTypeAsksFor) {
+    for (const LayoutCase& c : layouts()) {
+        open(message_type::kClassCopyQuestion, dialog_layout::kQuestion, "コピーします", "OK",
+             {{38, std::int16_t{1}}, {39, std::int16_t{0}}});
+        click("GLMSGExcute");
+        ASSERT_FALSE(picMSG().Visible());
+        expectLayout(c);
+        if (cancel().Visible()) {
+            click("GLMSGCancel");
+            EXPECT_FALSE(picMSG().Visible()) << c.name << ": cancel closes the dialog";
+        }
         main->CloseDialog();
     }
 }
@@ -248,6 +280,19 @@ TEST_F(MessageDialogTest, AMarkedRowOfTheChoiceGridEnablesOKAndKeepsItsAnswer) {
     EXPECT_TRUE(ok().Enable());
     EXPECT_EQ(CTMP().GetDataSingle(clsTMPData::kBonusMoney).toString(), grid().GetData(0, 1));
     EXPECT_EQ(CTMP().GetDataSingle(clsTMPData::kBonusEffect).toString(), grid().GetData(0, 2));
+}
+
+TEST_F(MessageDialogTest, LeavingTheChoiceGridAsksForAnItemOnlyInTheItemChoice) {
+    auto& tips = control<ctrGraphicalMSG>("GMSGSchool");
+    for (const auto& [type, asked] :
+         {std::pair{message_type::kUseItem, true}, std::pair{message_type::kBonus, false},
+          std::pair{message_type::kCourse, false}}) {
+        tips.Text("前の文");
+        open(type, type, "", "OK");
+        grid().MouseLeave.raise();
+        EXPECT_EQ(tips.Text(), asked ? "どのアイテムを使いますか" : "前の文") << type;
+        main->CloseDialog();
+    }
 }
 
 TEST_F(MessageDialogTest, TheUnfinishedTimetableNoticeKeepsTheDateAndGivesTheSchoolScreenBack) {

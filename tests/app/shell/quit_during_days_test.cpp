@@ -29,9 +29,24 @@ void clickOn(WatchedWindow& window, const std::string& name, int index = 0) {
 
 class QuitDuringDaysTest : public HeadlessGame {};
 
-TEST_F(QuitDuringDaysTest, ClosingTheWindowWhileTheDaysPauseEndsTheGameOnceWithItsSettingsWritten) {
+TEST_F(QuitDuringDaysTest, ClosingTheWindowOnTheTitleAsksNothing) {
     folder.linkData();
-    enum class Phase { Title, School, Days, Closed } phase = Phase::Title;
+    bool closed = false;
+    const int status = run([&](WatchedWindow& window) {
+        host::ui::Control* start = apptest::findControl(*window.form, "GLStart");
+        if (closed || !start || !start->Visible()) return;
+        window.close();
+        closed = true;
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
+}
+
+TEST_F(QuitDuringDaysTest, ClosingTheWindowWhileTheDaysPauseAsksAndEndsTheGameOnceOnYes) {
+    folder.linkData();
+    enum class Phase { Title, School, Days, Kept, Closed } phase = Phase::Title;
+    int datesWhenKept = 0;
     int waitsSeen = 0;
     int datesSeen = 0;
     NewYearLists lists;
@@ -59,6 +74,15 @@ TEST_F(QuitDuringDaysTest, ClosingTheWindowWhileTheDaysPauseEndsTheGameOnceWithI
         case Phase::Days:
             // The messages flow during the day's pauses: close in the middle of the second day.
             if (picSchool.Enabled() || datesSeen < 1 || ++waitsSeen < 3) return;
+            boxes.answer(false);
+            window.close();
+            phase = Phase::Kept;
+            datesWhenKept = datesSeen;
+            return;
+        case Phase::Kept:
+            // "いいえ": the days go on; the next close is answered "はい".
+            if (datesSeen == datesWhenKept) return;
+            boxes.answer(true);
             window.close();
             phase = Phase::Closed;
             return;
@@ -70,7 +94,12 @@ TEST_F(QuitDuringDaysTest, ClosingTheWindowWhileTheDaysPauseEndsTheGameOnceWithI
     EXPECT_EQ(status, 0);
     EXPECT_EQ(windowsOpened, 1);
     EXPECT_EQ(folder.settings().size(), 9u);
-    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    for (const auto& shown : boxes.shown()) {
+        EXPECT_EQ(shown.text, "ゲームを終了します");
+        EXPECT_EQ(shown.title, "終了確認");
+        EXPECT_TRUE(shown.question);
+    }
 }
 
 } // namespace

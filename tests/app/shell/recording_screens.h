@@ -66,6 +66,7 @@ class RecordingScreens : public Screens {
     void ShowClassScreen() override { called("ShowClassScreen"); }
     void RefreshClassScreen() override { called("RefreshClassScreen"); }
     void FillClassPickerGrid(ctrGraphicalGridVer2&) override { called("FillClassPickerGrid"); }
+    void ShowClassTips(const std::string& text) override { called("ShowClassTips " + text); }
     void ClassPickerChosen() override { called("ClassPickerChosen"); }
     void ClassSlotCopyConfirmed() override { called("ClassSlotCopyConfirmed"); }
     void ShowSettingView() override { called("ShowSettingView"); }

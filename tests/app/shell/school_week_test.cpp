@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,23 @@ TEST_F(SchoolWeekTest, AWeekOfSchoolShowsEachReportWithItsPauseTheLessonsAndTheC
     EXPECT_FALSE(inside().context().ProcessingFlag);
     EXPECT_EQ(data().GetMenu(), menu_key::kAcademy);
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(SchoolWeekTest, LinesReportedAfterADaysEndGoWithTheBoxWhenTheDaysAreOver) {
+    managers(data()).system().AddMoney(20000);
+    ASSERT_TRUE(data().SetBuild("トラック"));
+    seen.clear();
+    click("GLDate", kWeekend);
+    const std::string built = "報告 トラックが完成しました";
+    EXPECT_NE(
+        std::find_if(seen.begin(), seen.end(), [&](const std::string& s) { return s.ends_with(built); }),
+        seen.end());
+    EXPECT_FALSE(box().Visible());
+    EXPECT_EQ(box().Text(), "");
+
+    std::string line = "アイテムを使った";
+    data().Report.raise(line);
+    EXPECT_EQ(box().Text(), line) << "a new box, without the days' lines";
 }
 
 TEST_F(SchoolWeekTest, ALessonShowsItsPictureAndItsReportOverIt) {

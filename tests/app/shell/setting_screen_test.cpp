@@ -22,6 +22,7 @@ using settingtest::SettingGame;
 
 class SettingScreenTest : public SettingGame {
   protected:
+    static constexpr int kSliders = 4;
     std::string valueText(int i) { return button("lblSettingMSG", i).Text(); }
     ctrGraphicalSlider& slider(int i) { return control<ctrGraphicalSlider>("GSSetting", i); }
     std::string setting(const char* key) {
@@ -91,6 +92,52 @@ TEST_F(SettingScreenTest, EachSliderAndToggleTakesEffectAtOnce) {
     click("GLSystem", kSettingButton);
     EXPECT_EQ(slider(0).Value(), 30);
     EXPECT_EQ(valueText(1), "音量=20");
+}
+
+TEST_F(SettingScreenTest, ClicksOnTheArrowsOfOneSliderAfterAnotherStepOnlyTheSliderClicked) {
+    click("GLSystem", kSettingButton);
+    for (int i = 0; i < kSliders; ++i)
+        slider(i).Value((slider(i).Mix() + slider(i).Max()) / 2);
+    const auto values = [this] {
+        std::vector<std::int32_t> shown;
+        for (int i = 0; i < kSliders; ++i)
+            shown.push_back(slider(i).Value());
+        return shown;
+    };
+    // The middle of a slider's left or right arrow, in the window.
+    const auto arrow = [this](int i, bool right) {
+        ctrGraphicalSlider& s = slider(i);
+        const host::gdi::Point at = s.originInForm();
+        const int x = right ? s.Width() - s.trackStart() / 2 : s.trackStart() / 2;
+        return host::gdi::Point{at.x + x, at.y + s.Height() / 2};
+    };
+    struct Step {
+        int slider;
+        bool right;
+    };
+    const std::vector<Step> steps = {{0, true},  {1, false}, {0, true}, {2, true},  {1, true},
+                                     {3, false}, {0, false}, {3, true}, {1, false}, {2, false}};
+    for (const Step& step : steps) {
+        std::vector<std::int32_t> expected = values();
+        expected[static_cast<std::size_t>(step.slider)] +=
+            step.right ? slider(step.slider).SmallChange() : -slider(step.slider).SmallChange();
+        const host::gdi::Point at = arrow(step.slider, step.right);
+        driver.click(at.x, at.y);
+        main->DoEvents();
+        EXPECT_EQ(values(), expected) << "slider " << step.slider << (step.right ? " ▶" : " ◀");
+    }
+
+    // A press on another slider's arrow that reaches the slider holding the
+    // pointer (no move came first) moves neither.
+    const host::gdi::Point onSE = arrow(1, true);
+    driver.push(host::ui::InputEvent::move(onSE.x, onSE.y));
+    main->DoEvents();
+    const std::vector<std::int32_t> before = values();
+    const host::gdi::Point onBGM = arrow(0, true);
+    driver.push(host::ui::InputEvent::down(host::ui::vbLeftButton, onBGM.x, onBGM.y));
+    driver.push(host::ui::InputEvent::up(host::ui::vbLeftButton, onBGM.x, onBGM.y));
+    main->DoEvents();
+    EXPECT_EQ(values()[1], before[1]) << "SE stays";
 }
 
 TEST_F(SettingScreenTest, QuittingAsksFirstAndTheCloseWritesTheSettings) {

@@ -214,6 +214,7 @@ TEST_F(StartupTest, StartBeginsANewGameAndLeavesTheTitle) {
                 EXPECT_FALSE(controlNamed(form, screen).Enabled()) << screen;
             music = MngSound().GetBGMName();
             EXPECT_EQ(music, Data().GetSoundName());
+            boxes.answer(true);
             window.close();
         }
     });
@@ -239,6 +240,7 @@ TEST_F(StartupTest, ContinueOpensTheSettingsScreenInFront) {
             EXPECT_EQ(form.children().back(), &picSetting);
             for (const char* screen : {"picCity", "picUnit", "picClass"})
                 EXPECT_FALSE(controlNamed(form, screen).Enabled()) << screen;
+            boxes.answer(true);
             window.close();
         }
     });

@@ -13,6 +13,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+
 // The unit formation screen in export mode with five members placed.
 class TeamOutputDialogTest : public unittest::UnitGame {
   protected:
@@ -28,6 +31,10 @@ class TeamOutputDialogTest : public unittest::UnitGame {
         main->DoEvents();
     }
     bool okEnabled() { return button("GLOutputExcute").Enable(); }
+    void press(int code) {
+        driver.push(host::ui::InputEvent::keyChar(code));
+        main->DoEvents();
+    }
     std::string told() { return control<host::ui::Label>("lblOutputMSG").Caption(); }
     std::vector<std::string> kpuFiles() {
         std::vector<std::string> names;
@@ -134,6 +141,25 @@ TEST_F(TeamOutputDialogTest, OutputWritesTheEncryptedTeamAndReturnsToTheSchool) 
     EXPECT_EQ(text.rfind(std::string(unittest::kFirstLine) + ",,", 0), 0U) << text;
     EXPECT_EQ(text.substr(text.size() - 7), ",Ending");
     EXPECT_NE(text.find(data().GetUnitSaveDataSystem()), std::string::npos) << text;
+}
+
+TEST_F(TeamOutputDialogTest, EnterOutputsOnceOutputIsOnAndEscapeCancels) {
+    click("GLUnitCommand", 1);
+    type(0, "青組");
+    press(kEnter);
+    EXPECT_TRUE(picOutput().Visible()) << "no password yet: output is off";
+    EXPECT_TRUE(kpuFiles().empty());
+    press(kEscape);
+    EXPECT_FALSE(picOutput().Visible());
+    EXPECT_TRUE(picUnit().Enabled());
+    EXPECT_TRUE(kpuFiles().empty());
+
+    click("GLUnitCommand", 1);
+    type(0, "青組");
+    type(1, "pass");
+    press(kEnter);
+    EXPECT_FALSE(picOutput().Visible());
+    EXPECT_EQ(kpuFiles(), std::vector<std::string>{"青組1.kpu"});
 }
 
 TEST_F(TeamOutputDialogTest, AFailedWriteKeepsTheDialogOpenAndSaysWhy) {

@@ -87,7 +87,7 @@ TEST_F(PumpTest, AnExceptionInAHandlerIsReportedAndTheNextEventStillRuns) {
 TEST_F(PumpTest, ClosingTheWindowInsideNestedWaitsUnwindsToTheTopAndShutsDownOnce) {
     int unloads = 0;
     int queries = 0;
-    form.QueryUnload.subscribe([&] { ++queries; });
+    form.QueryUnload.subscribe([&](bool&) { ++queries; });
     form.Unload.subscribe([&] {
         ++unloads;
         pump.DoEvents(); // pumping while shutting down is allowed and throws nothing
@@ -115,6 +115,23 @@ TEST_F(PumpTest, ClosingTheWindowInsideNestedWaitsUnwindsToTheTopAndShutsDownOnc
     EXPECT_TRUE(errors.reports.empty());
     pump.ShutDown();
     EXPECT_EQ(unloads, 1);
+}
+
+TEST_F(PumpTest, AQueryThatCancelsTheCloseKeepsTheProgramRunningUntilTheNextClose) {
+    int queries = 0;
+    form.QueryUnload.subscribe([&](bool& Cancel) { Cancel = ++queries == 1; });
+    button.Click.subscribe([&] {
+        log.push_back("wait");
+        driver.push(InputEvent::closeRequest());
+        wait(100);
+        log.push_back("went on");
+        driver.push(InputEvent::closeRequest());
+        wait(100);
+        log.push_back("not reached");
+    });
+    pump.Run([&] { driver.click(20, 15); });
+    EXPECT_EQ(log, (Entries{"wait", "went on"}));
+    EXPECT_EQ(queries, 2);
 }
 
 TEST_F(PumpTest, AHandlerThatSwallowsEverythingStillCannotStopTheQuit) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/menu_keys.h"
+
 #include <array>
 #include <string_view>
 
@@ -15,8 +17,10 @@ inline constexpr std::string_view kTitle = "授業設定";
 // GLClasstoSchool and GLClassCommand: cancel and decide.
 inline constexpr std::array<std::string_view, 2> kExitButtons = {"キャンセル", "授業確定"};
 inline constexpr std::array<std::string_view, 4> kGridButtons = {"全選択", "反転", "空欄選択", "選択クリア"};
-inline constexpr std::array<std::string_view, 4> kSettingButtons = {"授業選択", "教師選択", "アイテム選択",
-                                                                    "設定する"};
+// GLClassSetting: the pickers and the apply button, each also the sub-menu
+// it opens.
+inline constexpr std::array<MenuKey, 4> kSettingButtons = {menu_key::kPickLesson, menu_key::kPickTeacher,
+                                                           menu_key::kPickItem, menu_key::kApplySetting};
 
 // Slot captions by lesson type.
 inline constexpr std::string_view kNoLesson = "休講";

@@ -154,7 +154,8 @@ void ClassScreen::BuildClassScreen(const std::function<void(std::int16_t)>& setG
         GLClasstoSchool(i).setVisible(true);
     }
     for (int i = 0; i <= GLClassSetting.UBound(); ++i) {
-        placeButton(GLClassSetting(i), 670, 60 + 80 * i, 120, std::string(captions::kSettingButtons[i]));
+        placeButton(GLClassSetting(i), 670, 60 + 80 * i, 120,
+                    std::string(captions::kSettingButtons[i].name()));
         GLClassSetting(i).setVisible(false);
     }
     for (int i = 0; i <= GLClassData.UBound(); ++i) {

@@ -1,5 +1,6 @@
 #include "app/screens/class/class_screen.h"
 
+#include "app/screens/class/class_captions.h"
 #include "app/shell/message_types.h"
 
 #include "grids/columns/gg_ver2_headers.h"
@@ -8,6 +9,8 @@
 #include <array>
 
 namespace {
+
+namespace captions = class_captions;
 
 constexpr int kApplyButton = 3;
 constexpr std::array<const char*, 3> kPickerColumns = {"担当授業", "担当教師", "授業アイテム"};
@@ -21,6 +24,7 @@ constexpr DialogRegion kPickerRegion{.Left = 0, .Top = 0, .Width = 500, .Height 
 } // namespace
 
 void ClassScreen::GLClassSetting_Click(int Index) {
+    context_.data.SetSubMenu(captions::kSettingButtons[static_cast<std::size_t>(Index)]);
     if (Index == kApplyButton) {
         applySetting();
         return;

@@ -45,7 +45,8 @@ inline constexpr std::array<std::string_view, 3> gBuildingDataCommands = {
     menu_key::kSchoolGrounds.name(), menu_key::kSchoolhouse.name(), menu_key::kDormitory.name()};
 inline constexpr std::array<std::string_view, 2> gContractCommands = {menu_key::kScouts.name(),
                                                                       menu_key::kTeacherOffers.name()};
-inline constexpr std::array<std::string_view, 2> gStudentCommands = {"アイテムを使う", "進路指導"};
+inline constexpr std::array<std::string_view, 2> gStudentCommands = {menu_key::kUseItem.name(),
+                                                                     menu_key::kCourse.name()};
 inline constexpr std::array<std::string_view, 2> gTeacherCommands = {"契約解除", "ボーナス"};
 inline constexpr MenuKey kGraduates = menu_key::kGraduates;
 inline constexpr MenuKey kScouts = menu_key::kScouts;

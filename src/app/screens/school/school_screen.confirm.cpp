@@ -60,11 +60,8 @@ void SchoolScreen::GLContract_Click() {
                        "に合宿に行きます\r\nその間、街へ行ったり、契約などの手続きをすることはできません",
                    "OK");
     } else if (menu == captions::kBuildingData) {
-        // The school stays usable under the item choice.
-        context_.CTMP.SetMSGType(message_type::kBuildingItem);
-        context_.screens.ShowDialog(dialog_layout::kBuildingItem, context_.pictures.picSchool, "picSchool",
-                                    slot(slots::kBuilding) + "に設置するアイテムを選択してください",
-                                    "設置する", {});
+        openDialog(message_type::kBuildingItem, dialog_layout::kBuildingItem,
+                   slot(slots::kBuilding) + "に設置するアイテムを選択してください", "設置する");
     }
 }
 

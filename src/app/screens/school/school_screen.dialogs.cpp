@@ -191,6 +191,7 @@ void SchoolScreen::CloseSchoolDialog(std::int32_t type) {
         GLContract.MouseLeave();
         GLContract.Enable(false);
         GGSchool.Checked(row, false);
+        picSchool.setEnabled(true);
         break;
     case message_type::kBonus:
         picSchool.setEnabled(true);

@@ -43,6 +43,9 @@ void UnitScreen::savePreset(std::int16_t n) {
         data.SetUnitSave(n, k, GLUnitData(k - 1).Text());
     data.SetUnitItem(n, GLUnitItemData.Text());
     RefreshUnitLoadButtons();
+    // The box told the slot as it was before the save.
+    GMSGUnit.Text(
+        data.GetUnitLoadSaveTips(n, context_.CTMP.GetDataSingle(unit_slots::kNeedPhysical).toInteger()));
 }
 
 // What cannot come along now (a student gone, injured, too weak or on

@@ -77,6 +77,7 @@ TEST_F(QuitDuringBattleTest, ClosingTheWindowInAQuestBattleEndsTheGameOnceWithIt
         case Phase::Day:
             // The messages flow during the battle's waits: close in the middle of it.
             if (!battleDisp.Visible() || ++battleWaits < 20) return;
+            boxes.answer(true);
             window.close();
             phase = Phase::Closed;
             return;
@@ -88,7 +89,8 @@ TEST_F(QuitDuringBattleTest, ClosingTheWindowInAQuestBattleEndsTheGameOnceWithIt
     EXPECT_EQ(status, 0);
     EXPECT_EQ(windowsOpened, 1);
     EXPECT_EQ(folder.settings().size(), 9u);
-    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
+    ASSERT_EQ(boxes.shown().size(), 1u) << "only the quit question";
+    EXPECT_EQ(boxes.shown().front().text, "ゲームを終了します");
 }
 
 } // namespace

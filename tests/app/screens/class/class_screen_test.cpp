@@ -219,6 +219,41 @@ TEST_F(ClassScreenTest, ASlotsTipTellsItsLessonAndWhetherItIsSound) {
     EXPECT_EQ(tip(), "授業を設定します\r\n右クリックで全体と個別、休講と変わります");
 }
 
+TEST_F(ClassScreenTest,
+       ThePickersAndTheApplyButtonNameTheirSubMenuAndTheTeacherPickerTellsTheHoveredTeacher) {
+    openTimetable();
+    setType(0, kWhole);
+    click("GLClass", 0);
+    const std::vector<std::pair<int, MenuKey>> buttons = {
+        {kLesson, menu_key::kPickLesson},
+        {kTeacher, menu_key::kPickTeacher},
+    };
+    pick(kLesson);
+    for (const auto& [index, key] : buttons) {
+        ASSERT_TRUE(button("GLClassSetting", index).Enable()) << key.name();
+        click("GLClassSetting", index);
+        EXPECT_EQ(data().GetSubMenu(), key) << key.name();
+        if (index == kTeacher) {
+            ASSERT_TRUE(pickGrid().Visible());
+            const std::string teacher = pickGrid().GetData(0, 1);
+            const int height = pickGrid().RowHeight();
+            const host::gdi::Point at = pickGrid().originInForm();
+            driver.push(
+                host::ui::InputEvent::move(at.x + 40, at.y + pickGrid().HeaderRows() * height + height / 2));
+            main->DoEvents();
+            EXPECT_EQ(tip(), data().GetClassTeacherData(teacher));
+            EXPECT_FALSE(tip().empty());
+            driver.push(host::ui::InputEvent::move(at.x + 40, at.y + 290));
+            main->DoEvents();
+            EXPECT_EQ(tip(), "教師を選択してください");
+        }
+        click("GLMSGCancel");
+    }
+    pick(kTeacher);
+    click("GLClassSetting", kApply);
+    EXPECT_EQ(data().GetSubMenu(), menu_key::kApplySetting);
+}
+
 TEST_F(ClassScreenTest, ThePickersOfAnIndividualSlotLeaveOutWhatAnotherGroupHas) {
     openTimetable();
     setType(1, kIndividual);

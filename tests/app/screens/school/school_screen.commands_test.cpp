@@ -66,6 +66,13 @@ class SchoolCommandTest : public SchoolListGame {
         return std::stoi(text.substr(start, text.find(after, start) - start));
     }
     static const std::vector<CommandCase>& commandCases();
+    // Each item building with the item set in it, as "building:item".
+    std::vector<std::string> placedItems() {
+        std::vector<std::string> placed;
+        for (const clsGetGridData& row : managers(data()).system().GetAfterSchool())
+            placed.push_back(row.Data(0) + ":" + row.Data(1));
+        return placed;
+    }
 };
 
 const std::vector<SchoolCommandTest::CommandCase>& SchoolCommandTest::commandCases() {
@@ -253,6 +260,59 @@ TEST_F(SchoolCommandTest, EachListCommandAsksItsQuestionAndTheAnswerIsWhatTheGam
         setMoney(kRich);
         main->ShowSchoolMenu(false);
     }
+}
+
+TEST_F(SchoolCommandTest, TheBuildingItemChoiceHoldsTheSchoolScreenAndARightClickTakesTheItemOut) {
+    setMoney(kRich);
+    // Days pass inside one month while they are built.
+    setDate("25:5:2");
+    for (const char* building : {"美術館", "図書館"}) {
+        ASSERT_TRUE(data().SetBuild(building)) << building;
+        while (data().GetConstruct() != "建設:なし")
+            managers(data()).system().DateCount();
+    }
+    managers(data()).items().ItemAdd("風景画", 1);
+    managers(data()).items().ItemAdd("百科事典", 1);
+    // The completion reports.
+    main->hideReport();
+    setDate(kSaturday);
+    subList(4, 0);
+    const std::int16_t museum = rowOf(list(), "美術館");
+    const std::int16_t library = rowOf(list(), "図書館");
+    clickRow(museum);
+    click("GLContract");
+    ASSERT_TRUE(picMSG().Visible());
+    EXPECT_EQ(body(), "美術館に設置するアイテムを選択してください");
+    EXPECT_FALSE(picSchool().Enabled());
+
+    // The rows and buttons left of the dialog do nothing while it shows.
+    clickRow(library);
+    click("GLReturnSchool");
+    EXPECT_TRUE(list().Checked(museum));
+    EXPECT_FALSE(list().Checked(library));
+    EXPECT_EQ(data().GetMenu(), menu_key::kBuildingData);
+    clickRow(choices(), rowOf(choices(), "風景画"));
+    click("GLMSGExcute");
+    EXPECT_FALSE(picMSG().Visible());
+    EXPECT_TRUE(picSchool().Enabled());
+    EXPECT_EQ(placedItems(), (std::vector<std::string>{"図書館:", "美術館:風景画"}));
+
+    // A right click on the action button takes the marked building's item out.
+    clickRow(museum);
+    rightClick("GLContract");
+    EXPECT_EQ(placedItems(), (std::vector<std::string>{"図書館:", "美術館:"}));
+}
+
+TEST_F(SchoolCommandTest, UsingAnItemNamesItsSubMenu) {
+    enrol("アリス");
+    managers(data()).items().ItemAdd("回復薬", 1);
+    setDate(kSaturday);
+    menuItem(1);
+    clickRow(0);
+    ASSERT_TRUE(button("GLCommand", 0).Enable());
+    click("GLCommand", 0);
+    EXPECT_EQ(data().GetSubMenu(), menu_key::kUseItem);
+    click("GLMSGCancel");
 }
 
 TEST_F(SchoolCommandTest, AnOfferThePurseCannotPayKeepsItsConfirmationDisabled) {

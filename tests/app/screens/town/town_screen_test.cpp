@@ -410,6 +410,7 @@ TEST_F(TownScreenTest, ClosingTheWindowDuringATicketDrawKeepsTheDrawsMadeAndTheT
     int draws = 0;
     services->onWait = [&](double ms) {
         if (ms != 500 || ++draws != 2) return;
+        services->answer(true);
         driver.push(host::ui::InputEvent::closeRequest());
         main->DoEvents();
     };

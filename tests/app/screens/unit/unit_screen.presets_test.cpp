@@ -46,6 +46,7 @@ TEST_F(UnitPresetTest, SavingAndLoadingAPresetGivesBackTheUnitAcrossOpenings) {
         EXPECT_FALSE(button("GLUnitLoadSave", k).Enable()) << "no preset yet";
     saveThird();
     EXPECT_TRUE(button("GLUnitLoadSave", 2).Enable()) << "L3 at once";
+    EXPECT_NE(message().find(kNames[0]), std::string::npos) << "the saved preset told at once: " << message();
     const std::string line = formation();
     moveAway();
     hover("GLUnitLoadSave", 2);
