@@ -79,19 +79,69 @@ TEST_F(SchoolWeekTest, AWeekOfSchoolShowsEachReportWithItsPauseTheLessonsAndTheC
     const std::string formation = "2時間目は初等攻撃陣形です";
     const std::string running = "3時間目は走りこみです";
     const std::string swinging = "4時間目は素振りです";
-    std::vector<std::vector<std::string>> golden = {
-        period(walking), {"500 報告 " + walking}, // the lesson's end: a last pause, then the box goes
+    // Day by day: the periods, the lines they report and the day's end; Saturday has no lessons.
+    const std::vector<std::vector<std::string>> golden = {
+        period(walking),
+        {"500 報告 " + walking}, // the lesson's end: a last pause, then the box goes
+        period(formation),
+        period(running),
+        reportLine("エスノが1日間の怪我をしました"),
+        period(swinging),
+        dayEnd("5/3"),
+        reportLine("エスノの怪我が治りました"),
+        period(walking),
+        reportLine("ユザムの最大体力レベルがあがり、6になった"),
+        period(formation),
+        period(running),
+        reportLine("ベルロラの最大体力レベルがあがり、10になった"),
+        period(swinging),
+        dayEnd("5/4"),
+        period(walking),
+        reportLine("エスノの最大体力レベルがあがり、7になった"),
+        reportLine("キナットの最大体力レベルがあがり、12になった"),
+        period(formation),
+        period(running),
+        reportLine("ユザムの最大体力レベルがあがり、7になった"),
+        reportLine("ユザムの敏捷レベルがあがり、5になった"),
+        reportLine("ユザムの運レベルがあがり、4になった"),
+        period(swinging),
+        reportLine("ユザムの剣術レベルがあがり、6になった"),
+        reportLine("キナットの運レベルがあがり、5になった"),
+        dayEnd("5/5"),
+        period(walking),
+        reportLine("エスノの最大体力レベルがあがり、8になった"),
+        reportLine("ベルロラの運レベルがあがり、5になった"),
+        period(formation),
+        reportLine("エスノの攻撃陣形レベルがあがり、1になった"),
+        reportLine("ユザムの攻撃陣形レベルがあがり、1になった"),
+        period(running),
+        reportLine("エスノが1日間の怪我をしました"),
+        reportLine("ユザムの最大体力レベルがあがり、8になった"),
+        reportLine("ユザムの頑丈レベルがあがり、11になった"),
+        reportLine("ベルロラの最大体力レベルがあがり、11になった"),
+        reportLine("ベルロラの敏捷レベルがあがり、6になった"),
+        reportLine("キナットの最大体力レベルがあがり、13になった"),
+        reportLine("キナットの敏捷レベルがあがり、5になった"),
+        period(swinging),
+        reportLine("キナットの剣術レベルがあがり、8になった"),
+        dayEnd("5/6"),
+        reportLine("エスノの怪我が治りました"),
+        period(walking),
+        reportLine("ミザミの最大体力レベルがあがり、4になった"),
+        period(formation),
+        reportLine("キナットの攻撃陣形レベルがあがり、3になった"),
+        period(running),
+        reportLine("エスノの敏捷レベルがあがり、9になった"),
+        reportLine("エスノの運レベルがあがり、6になった"),
+        reportLine("ユザムの敏捷レベルがあがり、6になった"),
+        period(swinging),
+        reportLine("エスノの剣術レベルがあがり、7になった"),
+        reportLine("ユザムの剣術レベルがあがり、7になった"),
+        reportLine("ユザムの運レベルがあがり、5になった"),
+        reportLine("ベルロラの剣術レベルがあがり、7になった"),
+        dayEnd("5/7"),
+        dayEnd("5/8"),
     };
-    for (const std::string date : {"5/3", "5/4", "5/5", "5/6", "5/7"}) {
-        if (date != "5/3") golden.push_back(period(walking));
-        golden.push_back(period(formation));
-        golden.push_back(period(running));
-        if (date == "5/6") golden.push_back(reportLine("ユザムの最大体力レベルがあがり、6になった"));
-        if (date == "5/7") golden.push_back(reportLine("エスノの最大体力レベルがあがり、7になった"));
-        golden.push_back(period(swinging));
-        golden.push_back(dayEnd(date));
-    }
-    golden.push_back(dayEnd("5/8")); // Saturday: no lessons
     std::vector<std::string> expected;
     for (const auto& part : golden)
         expected.insert(expected.end(), part.begin(), part.end());
