@@ -61,15 +61,17 @@ std::string path(const std::string& name, int n) {
     return "\\" + name + std::to_string(n) + ".kpu";
 }
 
-std::string write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+Written write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
     int n = 1;
     while (n <= kLastNumber && File().IsFile(path(name, n)))
         ++n;
     if (n > kLastNumber)
-        return name + "1.kpu から " + name + std::to_string(kLastNumber) +
-               ".kpu まですべてあります。別のチーム名にしてください";
-    if (File().APIWriteFileBinary(path(name, n), bytes, kChunk, false)) return "";
-    return "ファイルを書き込めません。" + File().WriteFailure();
+        return {.file = "",
+                .failure = name + "1.kpu から " + name + std::to_string(kLastNumber) +
+                           ".kpu まですべてあります。別のチーム名にしてください"};
+    if (File().APIWriteFileBinary(path(name, n), bytes, kChunk, false))
+        return {.file = name + std::to_string(n) + ".kpu", .failure = ""};
+    return {.file = "", .failure = "ファイルを書き込めません。" + File().WriteFailure()};
 }
 
 } // namespace team_file

@@ -30,9 +30,14 @@ std::string body(const std::string& lineName, const std::string& itemName, const
 // The file's bytes; the name and password have passed their checks.
 std::vector<std::uint8_t> image(std::string_view name, std::string_view bodyText, std::string_view password);
 
-// Writes the bytes whole under the first free number 1 to 1000; "" on
-// success, otherwise why nothing was written (every number taken, say).
-std::string write(const std::string& name, const std::vector<std::uint8_t>& bytes);
+// What a write did: the file name written ("<name><n>.kpu"), or why nothing
+// was written (every number taken, say).
+struct Written {
+    std::string file;
+    std::string failure;
+};
+// Writes the bytes whole under the first free number 1 to 1000.
+Written write(const std::string& name, const std::vector<std::uint8_t>& bytes);
 // The game path of number n.
 std::string path(const std::string& name, int n);
 

@@ -1,7 +1,6 @@
 #include "app/shell/team_output_dialog.h"
 
 #include "app/screens/screen_controls.h"
-#include "app/shell/team_file.h"
 
 #include "battle/combat/cls_fix_unit_data.h"
 #include "platform/drawing/copy_back_image.h"
@@ -25,6 +24,7 @@ constexpr std::int16_t kButtonFontSize = 13;
 constexpr std::int16_t kScreenShownPercent = 50;
 constexpr host::gdi::COLORREF kFrameColour = host::gdi::RGB(255, 215, 0);
 constexpr host::gdi::COLORREF kRefusalColour = host::gdi::RGB(255, 160, 160);
+constexpr host::gdi::COLORREF kWrittenColour = host::gdi::kWhite;
 constexpr int kLeft = 200;
 constexpr int kTop = 150;
 constexpr int kWidth = 400;
@@ -102,8 +102,12 @@ void TeamOutputDialog::ShowTeamOutputDialog(const clsUnitData& team) {
     DrawPictureFrame(picOutput, kFrameColour, 1);
     picOutput.Refresh();
 
-    txtOutput(0).setText("");
-    txtOutput(1).setText("");
+    written_.clear();
+    for (int i = 0; i <= 1; ++i) {
+        txtOutput(i).setText("");
+        txtOutput(i).setEnabled(true);
+    }
+    lblOutputMSG.setForeColor(kRefusalColour);
     lblOutputMSG.setCaption("");
     GLOutputExcute.Text("出力");
     GLOutputExcute.Enable(false);
@@ -122,7 +126,9 @@ void TeamOutputDialog::ShowTeamOutputDialog(const clsUnitData& team) {
 
 // "出力" is enabled while the name (1 to 10 characters) can name a file and
 // the password can key it; what stands in the way is said under the boxes.
+// Once the file is written, the line keeps saying so.
 void TeamOutputDialog::CheckTeamOutputInput() {
+    if (!written_.empty()) return;
     const std::string& name = txtOutput(0).Text();
     const std::string& password = txtOutput(1).Text();
     std::string refusal = team_file::nameRefusal(name);
@@ -136,32 +142,44 @@ void TeamOutputDialog::CheckTeamOutputInput() {
 void TeamOutputDialog::GLOutputExcute_Click() {
     auto& picOutput = context_.pictures.picOutput;
     picOutput.setEnabled(false);
-    const std::string failed = WriteTeamFile();
-    if (!failed.empty()) {
-        lblOutputMSG.setCaption(failed);
-        picOutput.setEnabled(true);
-        GLOutputExcute.MouseLeave();
-        return;
-    }
-    context_.screens.CloseUnitScreen();
-    picOutput.setVisible(false);
+    const team_file::Written written = WriteTeamFile();
+    if (written.file.empty())
+        lblOutputMSG.setCaption(written.failure);
+    else
+        showWritten(written.file);
     picOutput.setEnabled(true);
-    context_.screens.ActivateScreen(context_.pictures.picSchool);
     GLOutputExcute.MouseLeave();
 }
 
-std::string TeamOutputDialog::WriteTeamFile() {
+team_file::Written TeamOutputDialog::WriteTeamFile() {
     const std::string& name = txtOutput(0).Text();
     try {
         const auto statistics = context_.data.GetUnitCalcData(team_, team_.ItemName());
-        if (!statistics) return "チームの能力を計算できません";
+        if (!statistics) return {.file = "", .failure = "チームの能力を計算できません"};
         const std::string text =
             team_file::body(team_.LineName(), team_.ItemName(), statistics->GetSaveData(),
                             context_.data.GetUnitSaveDataSystem());
         return team_file::write(name, team_file::image(name, text, txtOutput(1).Text()));
     } catch (const std::exception& error) {
-        return std::string("チームを出力できません: ") + error.what();
+        return {.file = "", .failure = std::string("チームを出力できません: ") + error.what()};
     }
+}
+
+// The boxes and "出力" are done with; "閉じる" is all that is left.
+void TeamOutputDialog::showWritten(const std::string& file) {
+    written_ = file;
+    for (int i = 0; i <= 1; ++i)
+        txtOutput(i).setEnabled(false);
+    lblOutputMSG.setForeColor(kWrittenColour);
+    lblOutputMSG.setCaption(file + " に出力しました");
+    GLOutputExcute.setVisible(false);
+    GLOutputCancel.Text("閉じる");
+}
+
+void TeamOutputDialog::closeToSchool() {
+    context_.screens.CloseUnitScreen();
+    context_.pictures.picOutput.setVisible(false);
+    context_.screens.ActivateScreen(context_.pictures.picSchool);
 }
 
 // The dialog answers Enter and Escape before the text boxes see them; a
@@ -170,14 +188,18 @@ void TeamOutputDialog::form_KeyPress(int& code) {
     const auto& picOutput = context_.pictures.picOutput;
     if (!picOutput.Visible() || !picOutput.Enabled()) return;
     if (code != kEnter && code != kEscape) return;
-    ctrGraphicalLabelLite& button = code == kEscape ? GLOutputCancel : GLOutputExcute;
+    ctrGraphicalLabelLite& button = code == kEscape || !written_.empty() ? GLOutputCancel : GLOutputExcute;
     code = 0;
     int press = kEnter;
     button.onKeyPress(press);
 }
 
 void TeamOutputDialog::GLOutputCancel_Click() {
-    context_.pictures.picOutput.setVisible(false);
-    context_.pictures.picUnit.setEnabled(true);
+    if (written_.empty()) {
+        context_.pictures.picOutput.setVisible(false);
+        context_.pictures.picUnit.setEnabled(true);
+    } else {
+        closeToSchool();
+    }
     GLOutputCancel.MouseLeave();
 }

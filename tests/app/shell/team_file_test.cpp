@@ -79,11 +79,11 @@ TEST(TeamFile, ATenCharacterNameFillsTheNameArea) {
 TEST_F(TeamFileTest, TheFirstFreeNumberIsTakenAndTheOthersStay) {
     folder.write("青組1.kpu", "one");
     folder.write("青組3.kpu", "three");
-    EXPECT_EQ(team_file::write("青組", {1, 2, 3}), "");
+    EXPECT_EQ(team_file::write("青組", {1, 2, 3}).file, "青組2.kpu");
     EXPECT_EQ(folder.read("青組2.kpu"), "\x01\x02\x03");
     EXPECT_EQ(folder.read("青組1.kpu"), "one");
     EXPECT_EQ(folder.read("青組3.kpu"), "three");
-    EXPECT_EQ(team_file::write("青組", {4}), "");
+    EXPECT_EQ(team_file::write("青組", {4}).file, "青組4.kpu");
     EXPECT_EQ(folder.read("青組4.kpu"), "\x04");
 }
 
@@ -92,11 +92,14 @@ TEST_F(TeamFileTest, TheFirstFreeNumberIsTakenAndTheOthersStay) {
 TEST_F(TeamFileTest, WhenEveryNumberIsTakenNothingIsReplaced) {
     for (int n = 1; n < team_file::kLastNumber; ++n)
         folder.write("t" + std::to_string(n) + ".kpu", "old");
-    EXPECT_EQ(team_file::write("t", {7}), "");
+    const team_file::Written last = team_file::write("t", {7});
+    EXPECT_EQ(last.file, "t1000.kpu");
+    EXPECT_EQ(last.failure, "");
     EXPECT_EQ(folder.read("t1000.kpu"), "\x07");
 
-    const std::string refused = team_file::write("t", {8});
-    EXPECT_EQ(refused, "t1.kpu から t1000.kpu まですべてあります。別のチーム名にしてください");
+    const team_file::Written refused = team_file::write("t", {8});
+    EXPECT_EQ(refused.file, "");
+    EXPECT_EQ(refused.failure, "t1.kpu から t1000.kpu まですべてあります。別のチーム名にしてください");
     EXPECT_EQ(folder.read("t1000.kpu"), "\x07");
     EXPECT_EQ(folder.read("t999.kpu"), "old");
     EXPECT_FALSE(exists("t1001.kpu"));
@@ -104,7 +107,7 @@ TEST_F(TeamFileTest, WhenEveryNumberIsTakenNothingIsReplaced) {
 
 TEST_F(TeamFileTest, AFailedWriteSaysWhyAndLeavesNoFile) {
     apptest::fs::create_directories(folder.path / "青組1.kpu" / "inside");
-    const std::string failed = team_file::write("青組", {1});
+    const std::string failed = team_file::write("青組", {1}).failure;
     EXPECT_NE(failed, "");
     EXPECT_NE(failed.find("ファイルを書き込めません"), std::string::npos) << failed;
     EXPECT_FALSE(exists("青組2.kpu"));

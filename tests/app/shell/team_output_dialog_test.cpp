@@ -121,18 +121,28 @@ TEST_F(TeamOutputDialogTest, NamesAndPasswordsThatCannotBeUsedKeepOutputOffAndSa
     writeLook("team_output_refused.png");
 }
 
-TEST_F(TeamOutputDialogTest, OutputWritesTheEncryptedTeamAndReturnsToTheSchool) {
+TEST_F(TeamOutputDialogTest, OutputWritesTheEncryptedTeamSaysWhichFileAndClosesToTheSchool) {
+    folder.write("青組1.kpu", "older");
     click("GLUnitCommand", 1);
     type(0, "青組");
     type(1, "大会パス");
     click("GLOutputExcute");
+    EXPECT_TRUE(picOutput().Visible());
+    EXPECT_EQ(told(), "青組2.kpu に出力しました");
+    EXPECT_FALSE(button("GLOutputExcute").Visible());
+    EXPECT_EQ(button("GLOutputCancel").Text(), "閉じる");
+    EXPECT_FALSE(control<host::ui::TextBox>("txtOutput", 0).Enabled());
+    EXPECT_FALSE(picUnit().Enabled());
+    writeLook("team_output_written.png");
+
+    click("GLOutputCancel");
     EXPECT_FALSE(picOutput().Visible());
     EXPECT_TRUE(picSchool().Enabled());
     EXPECT_FALSE(picUnit().Enabled());
     EXPECT_EQ(slots(), std::vector<std::string>(5, ""));
 
-    ASSERT_EQ(kpuFiles(), std::vector<std::string>{"青組1.kpu"});
-    const std::string file = folder.read("青組1.kpu");
+    EXPECT_EQ(folder.read("青組1.kpu"), "older");
+    const std::string file = folder.read("青組2.kpu");
     const Bytes bytes(file.begin(), file.end());
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), host::text::utf8ToUtf16le("青組"));
     const Bytes plain = basEnc::DecryptBytes(Bytes(bytes.begin() + 20, bytes.end()), "大会パス",
@@ -158,8 +168,26 @@ TEST_F(TeamOutputDialogTest, EnterOutputsOnceOutputIsOnAndEscapeCancels) {
     type(0, "青組");
     type(1, "pass");
     press(kEnter);
-    EXPECT_FALSE(picOutput().Visible());
     EXPECT_EQ(kpuFiles(), std::vector<std::string>{"青組1.kpu"});
+    EXPECT_EQ(told(), "青組1.kpu に出力しました");
+    press(kEnter);
+    EXPECT_FALSE(picOutput().Visible());
+    EXPECT_TRUE(picSchool().Enabled());
+    EXPECT_EQ(kpuFiles(), std::vector<std::string>{"青組1.kpu"});
+
+    openExport();
+    placeFive();
+    click("GLUnitCommand", 1);
+    EXPECT_EQ(told(), "");
+    EXPECT_TRUE(button("GLOutputExcute").Visible());
+    EXPECT_EQ(button("GLOutputCancel").Text(), "キャンセル");
+    type(0, "青組");
+    type(1, "pass");
+    press(kEnter);
+    EXPECT_EQ(told(), "青組2.kpu に出力しました");
+    press(kEscape);
+    EXPECT_FALSE(picOutput().Visible());
+    EXPECT_TRUE(picSchool().Enabled());
 }
 
 TEST_F(TeamOutputDialogTest, AFailedWriteKeepsTheDialogOpenAndSaysWhy) {
@@ -176,7 +204,7 @@ TEST_F(TeamOutputDialogTest, AFailedWriteKeepsTheDialogOpenAndSaysWhy) {
 
     apptest::fs::remove_all(folder.path / "青組1.kpu");
     click("GLOutputExcute");
-    EXPECT_FALSE(picOutput().Visible());
+    EXPECT_EQ(told(), "青組1.kpu に出力しました");
     EXPECT_EQ(kpuFiles(), std::vector<std::string>{"青組1.kpu"});
 }
 

@@ -25,7 +25,8 @@ constexpr std::int32_t kCaptionColour = 3;
 constexpr std::int16_t kButtonFontSize = 13;
 constexpr std::int16_t kLabelFontSize = 12;
 constexpr std::int16_t kTitleFontSize = 16;
-constexpr host::gdi::COLORREF kGold = host::gdi::RGB(255, 215, 0);
+// The colour number of gold.
+constexpr std::int32_t kGold = 1;
 constexpr int kButtonHeight = 25;
 // The formation abilities (the last three gauges) reach 25.
 constexpr int kFirstFormationGauge = 14;
@@ -35,7 +36,7 @@ constexpr int kCommitButton = 1;
 } // namespace
 
 ClassScreen::ClassScreen(FormContext& context, ReportShower showReport)
-    : lblWeek(first<host::ui::Label>("lblWeek")), lblNumber(first<host::ui::Label>("lblNumber")),
+    : lblWeek(first<ctrGraphicalLabelLite>("lblWeek")), lblNumber(first<ctrGraphicalLabelLite>("lblNumber")),
       GLClass(first<ctrGraphicalLabelLite>("GLClass")),
       GLClassCopy(first<ctrGraphicalLabelLite>("GLClassCopy")),
       GLClasstoSchool(first<ctrGraphicalLabelLite>("GLClasstoSchool")),
@@ -74,6 +75,14 @@ void ClassScreen::placeButton(ctrGraphicalLabelLite& button, int left, int top, 
                          static_cast<std::int16_t>(top));
 }
 
+void ClassScreen::placeName(ctrGraphicalLabelLite& name, int left, int top, int width,
+                            const std::string& text) {
+    placeButton(name, left, top, width, text);
+    name.FontColor(kGold);
+    name.FontSize(kLabelFontSize);
+    name.Enable(false);
+}
+
 void ClassScreen::BuildClassScreen(const std::function<void(std::int16_t)>& setGauge) {
     gWeekNames.assign(captions::kWeekNames.begin(), captions::kWeekNames.end());
     auto& picClass = context_.pictures.picClass;
@@ -110,21 +119,13 @@ void ClassScreen::BuildClassScreen(const std::function<void(std::int16_t)>& setG
         GLClassCommand(i).setVisible(false);
     }
     for (int i = 0; i <= lblWeek.UBound(); ++i) {
-        host::ui::Label& label = lblWeek(i);
-        label.Move(100 + 140 * i, 70, 120, 25);
-        label.setFont({.name = "MS UI Gothic", .size = kLabelFontSize});
-        label.setForeColor(kGold);
-        label.setCaption(gWeekNames[static_cast<std::size_t>(i)] + "曜日");
-        label.setVisible(false);
+        placeName(lblWeek(i), 100 + 140 * i, 70, 120, gWeekNames[static_cast<std::size_t>(i)] + "曜日");
+        lblWeek(i).setVisible(false);
     }
     setGauge(34);
     for (int i = 0; i <= lblNumber.UBound(); ++i) {
-        host::ui::Label& label = lblNumber(i);
-        label.Move(25, 105 + 30 * i, 75, 25);
-        label.setFont({.name = "MS UI Gothic", .size = kLabelFontSize});
-        label.setForeColor(kGold);
-        label.setCaption(std::to_string(i + 1) + "時間目");
-        label.setVisible(true);
+        placeName(lblNumber(i), 25, 105 + 30 * i, 75, std::to_string(i + 1) + "時間目");
+        lblNumber(i).setVisible(true);
     }
     setGauge(35);
     for (int s = 0; s <= GLClass.UBound(); ++s) {
@@ -294,7 +295,8 @@ void ClassScreen::RefreshBackground() {
             gauge->SetImage(background, static_cast<std::int16_t>(gauge->Left()),
                             static_cast<std::int16_t>(gauge->Top()));
     }
-    for (auto* buttons : {&GLClasstoSchool, &GLClassCommand, &GLClassGrid, &GLClassSetting, &GLClassData})
+    for (auto* buttons : {&lblWeek, &lblNumber, &GLClasstoSchool, &GLClassCommand, &GLClassGrid,
+                          &GLClassSetting, &GLClassData})
         for (int i = 0; i <= buttons->UBound(); ++i)
             (*buttons)(i).Refresh();
     GGClass.SetBackImage(background, static_cast<std::int16_t>(GGClass.Left()),

@@ -74,8 +74,10 @@ class ClassScreen {
     // Every control takes its see-through background again from picClass.
     void RefreshBackground();
 
-    host::ui::ControlArray<host::ui::Label> lblWeek;
-    host::ui::ControlArray<host::ui::Label> lblNumber;
+    // The gold day and period names stand on a washed ground: the clouds
+    // behind them are light.
+    host::ui::ControlArray<ctrGraphicalLabelLite> lblWeek;
+    host::ui::ControlArray<ctrGraphicalLabelLite> lblNumber;
     host::ui::ControlArray<ctrGraphicalLabelLite> GLClass;
     host::ui::ControlArray<ctrGraphicalLabelLite> GLClassCopy;
     ctrGraphicalLabelLite GLClassMenu;
@@ -108,6 +110,8 @@ class ClassScreen {
 
     // class_screen.cpp
     void placeButton(ctrGraphicalLabelLite& button, int left, int top, int width, const std::string& text);
+    // A gold name on the washed ground of a disabled button.
+    void placeName(ctrGraphicalLabelLite& name, int left, int top, int width, const std::string& text);
     void placeGauges(std::int16_t gaugeAtHalf, const std::function<void(std::int16_t)>& setGauge);
     void bindEvents();
     void bindSlotTips(ctrGraphicalLabelLite& button);

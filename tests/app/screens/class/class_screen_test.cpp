@@ -2,10 +2,16 @@
 
 #include "app/screens/class/class_screen.h"
 
+#include "host/gdi/color.h"
+#include "host/ui/compose.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -515,6 +521,51 @@ TEST_F(ClassGame, AGrownSchoolsNewPictureShowsThroughTheClassScreensControls) {
     std::string image = "タイトル";
     data().SchoolScaleUp.raise(image);
     EXPECT_NE(corner(), before);
+}
+
+// Relative luminance of an sRGB colour, 0 (black) to 1 (white).
+double luminance(host::gdi::COLORREF colour) {
+    auto linear = [](std::uint8_t channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(host::gdi::GetRValue(colour)) + 0.7152 * linear(host::gdi::GetGValue(colour)) +
+           0.0722 * linear(host::gdi::GetBValue(colour));
+}
+
+TEST_F(ClassGame, TheGoldDayAndPeriodNamesStandOnAGroundTheyCanBeReadOn) {
+    openTimetable();
+    host::gdi::DeviceContext frame(host::ui::Form::kClientWidth, host::ui::Form::kClientHeight);
+    host::ui::Compose(main->form(), frame);
+    const host::gdi::COLORREF gold = host::gdi::RGB(255, 215, 0);
+    auto goldish = [&](host::gdi::COLORREF c) {
+        return host::gdi::GetRValue(c) > 200 && host::gdi::GetGValue(c) > 160 && host::gdi::GetBValue(c) < 90;
+    };
+    const std::pair<std::string, int> names[] = {{"lblWeek", 5}, {"lblNumber", 8}};
+    for (const auto& [name, count] : names) {
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(name + "(" + std::to_string(i) + ")");
+            const host::ui::Control& text = control(name, i);
+            ASSERT_TRUE(text.Visible());
+            std::vector<double> ground;
+            int lettering = 0;
+            // Inside the frame, if there is one.
+            for (int y = text.Top() + 2; y < text.Top() + text.Height() - 2; ++y)
+                for (int x = text.Left() + 2; x < text.Left() + text.Width() - 2; ++x) {
+                    const host::gdi::COLORREF pixel = frame.bitmap().pixel(x, y);
+                    if (goldish(pixel))
+                        ++lettering;
+                    else
+                        ground.push_back(luminance(pixel));
+                }
+            EXPECT_GT(lettering, 20) << "the gold text is drawn";
+            ASSERT_FALSE(ground.empty());
+            std::sort(ground.begin(), ground.end());
+            // The lighter ground too (white clouds unwashed: about 1:1).
+            const double lightGround = ground[ground.size() * 9 / 10];
+            EXPECT_GE((luminance(gold) + 0.05) / (lightGround + 0.05), 2.5);
+        }
+    }
 }
 
 } // namespace
