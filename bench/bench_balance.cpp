@@ -12,13 +12,17 @@
 
 namespace {
 
+// The benchmarks live in bench/ of the build folder; Data/ is beside the game.
+host::runtime::ScopedInstall<std::filesystem::path> gameFolder() {
+    return host::runtime::ScopedInstall(
+        host::sys::installedProgramFolder,
+        std::make_unique<std::filesystem::path>(host::sys::programFolder().parent_path()));
+}
+
 // The balance harness's sensible player over one school year, a new seed
 // each time: years per second.
 void BM_BalanceSensibleYear(benchmark::State& state) {
-    using host::runtime::ScopedInstall;
-    // The benchmarks live in bench/ of the build folder; Data/ is beside the game.
-    ScopedInstall folder(host::sys::installedProgramFolder,
-                         std::make_unique<std::filesystem::path>(host::sys::programFolder().parent_path()));
+    const auto folder = gameFolder();
     statetest::packedMasterData();
     std::uint32_t seed = 1;
     for (auto _ : state) {
@@ -36,9 +40,7 @@ BENCHMARK(BM_BalanceSensibleYear)->Unit(benchmark::kMillisecond);
 // time: long runs per second.
 void BM_BalanceDedicatedLongRun(benchmark::State& state) {
     constexpr int kYears = 15;
-    using host::runtime::ScopedInstall;
-    ScopedInstall folder(host::sys::installedProgramFolder,
-                         std::make_unique<std::filesystem::path>(host::sys::programFolder().parent_path()));
+    const auto folder = gameFolder();
     statetest::packedMasterData();
     std::uint32_t seed = 1;
     for (auto _ : state) {
