@@ -65,6 +65,7 @@ void TeamOutputDialog::BuildTeamOutputDialog() {
     txtOutput.Load(1);
     const char* prompts[] = {"チーム名を入力してください(10文字)",
                              "大会に参加するパスワードを入力してください"};
+    const char* masks[] = {"", "*"};
     for (int i = 0; i <= 1; ++i) {
         host::ui::Label& prompt = lblOutput(i);
         place(prompt, picOutput, 25, 50 + 100 * i, 350, 25);
@@ -76,6 +77,7 @@ void TeamOutputDialog::BuildTeamOutputDialog() {
         place(box, picOutput, 25, 80 + 100 * i, 350, 25);
         box.setFont({.name = "MS UI Gothic", .size = 12});
         box.setText("");
+        box.setPasswordChar(masks[i]);
         box.setVisible(true);
         box.Change.subscribe([this] { CheckTeamOutputInput(); });
         box.LostFocus.subscribe([this] { CheckTeamOutputInput(); });

@@ -19,6 +19,10 @@ std::string dropLast(const std::string& text) {
     return text.substr(0, end > 0 ? end - 1 : 0);
 }
 
+bool startsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
 } // namespace
 
 TextBox::TextBox() : Control("TextBox", true), surface_(*this) {
@@ -36,6 +40,19 @@ void TextBox::setFont(const FontChoice& font) {
     font_ = font;
     surface_.hDC().selectFont(createFont(font_));
     draw();
+}
+
+void TextBox::setPasswordChar(std::string mask) {
+    passwordChar_ = std::move(mask);
+    draw();
+}
+
+std::string TextBox::shown(const std::string& text) const {
+    if (passwordChar_.empty()) return text;
+    std::string masked;
+    for (char byte : text)
+        if (startsCharacter(byte)) masked += passwordChar_;
+    return masked;
 }
 
 void TextBox::onKeyPress(int& code) {
@@ -76,18 +93,19 @@ void TextBox::draw() {
     dc.bitmap().fill({0, 0, width, height}, gdi::kWhite);
     gdi::Rect inner{kInset, 0, width - kInset, height};
     dc.setBkMode(gdi::BkMode::Transparent);
+    const std::string text = shown(text_ + composition_);
     // Text wider than the box shows its end, where typing goes on.
     gdi::Rect measure = inner;
-    gdi::DrawText(dc, text_ + composition_, measure, gdi::DT_SINGLELINE | gdi::DT_CALCRECT);
+    gdi::DrawText(dc, text, measure, gdi::DT_SINGLELINE | gdi::DT_CALCRECT);
     unsigned align = measure.right > inner.right ? gdi::DT_RIGHT : gdi::DT_LEFT;
     dc.setTextColor(gdi::kBlack);
     gdi::Rect textRect = inner;
-    gdi::DrawText(dc, text_ + composition_, textRect, gdi::DT_SINGLELINE | gdi::DT_VCENTER | align);
+    gdi::DrawText(dc, text, textRect, gdi::DT_SINGLELINE | gdi::DT_VCENTER | align);
     int textEnd = std::min(measure.right, inner.right);
     int lineY = (height + dc.font()->height()) / 2;
     if (!composition_.empty()) {
         gdi::Rect composed = inner;
-        gdi::DrawText(dc, composition_, composed, gdi::DT_SINGLELINE | gdi::DT_CALCRECT);
+        gdi::DrawText(dc, shown(composition_), composed, gdi::DT_SINGLELINE | gdi::DT_CALCRECT);
         dc.bitmap().fillSpan(lineY, textEnd - (composed.right - composed.left), textEnd, gdi::kBlack);
     }
     if (hasFocus())

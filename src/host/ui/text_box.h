@@ -12,7 +12,8 @@ namespace host::ui {
 // A single-line text box. Typed and committed input-method text is added at
 // the end, Backspace takes the last character away; the text being composed
 // shows underlined after the text until it is committed. Change is raised
-// whenever the text changes, by typing or by code.
+// whenever the text changes, by typing or by code. With a password character
+// set, the box shows that character once for every character of the text.
 class TextBox : public Control {
   public:
     TextBox();
@@ -21,6 +22,8 @@ class TextBox : public Control {
     void setText(std::string text);
     const FontChoice& Font() const { return font_; }
     void setFont(const FontChoice& font);
+    const std::string& PasswordChar() const { return passwordChar_; }
+    void setPasswordChar(std::string mask);
 
     runtime::Event<> Change;
 
@@ -38,11 +41,13 @@ class TextBox : public Control {
 
   private:
     void draw();
+    std::string shown(const std::string& text) const;
 
     Surface surface_;
     std::string text_;
     std::string composition_;
     FontChoice font_;
+    std::string passwordChar_;
 };
 
 } // namespace host::ui

@@ -44,12 +44,15 @@ class TeamOutputDialogTest : public unittest::UnitGame {
     }
 };
 
-TEST_F(TeamOutputDialogTest, TheConfirmButtonOpensTheDialogWithEmptyBoxesAndOutputOff) {
+TEST_F(TeamOutputDialogTest, TheConfirmButtonOpensTheDialogWithEmptyBoxesAMaskedPasswordAndOutputOff) {
     click("GLUnitCommand", 1);
     EXPECT_TRUE(picOutput().Visible());
     EXPECT_FALSE(picUnit().Enabled());
     EXPECT_EQ(control<host::ui::TextBox>("txtOutput", 0).Text(), "");
     EXPECT_EQ(control<host::ui::TextBox>("txtOutput", 1).Text(), "");
+    EXPECT_EQ(control<host::ui::TextBox>("txtOutput", 0).PasswordChar(), "")
+        << "the team name shows as typed";
+    EXPECT_EQ(control<host::ui::TextBox>("txtOutput", 1).PasswordChar(), "*") << "the password is masked";
     EXPECT_EQ(button("GLOutputExcute").Text(), "出力");
     EXPECT_FALSE(okEnabled());
     type(0, "青組");

@@ -110,3 +110,19 @@ TEST_F(FocusTest, ChangeFollowsCodeToo) {
 }
 
 } // namespace
+
+TEST_F(FocusTest, APasswordBoxShowsOneMaskPerCharacterAndKeepsTheTextTyped) {
+    password.setPasswordChar("*");
+    password.setText("秘密1");
+    name.setText("***");
+    EXPECT_EQ(password.Text(), "秘密1");
+    const host::gdi::Bitmap& masked = password.look()->bitmap();
+    const host::gdi::Bitmap& plain = name.look()->bitmap();
+    ASSERT_EQ(masked.width(), plain.width());
+    ASSERT_EQ(masked.height(), plain.height());
+    int differing = 0;
+    for (int y = 0; y < masked.height(); ++y)
+        for (int x = 0; x < masked.width(); ++x)
+            differing += masked.pixel(x, y) != plain.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "the password box looks like a box holding three masks";
+}
