@@ -48,8 +48,8 @@ inline std::string run(const std::string& command) {
     return out;
 }
 
-// The game's windows once their caption names the version (the window is
-// made anew while the renderer starts, before the caption is set).
+// The game's windows once their caption names the version (set when the
+// title is built).
 inline std::vector<Window> gameWindows() {
     std::vector<Window> found;
     std::istringstream ids(run("xdotool search --name '^Quorvel [0-9]' 2>/dev/null"));

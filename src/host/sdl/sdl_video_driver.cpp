@@ -107,6 +107,9 @@ SdlVideoDriver::SdlVideoDriver(const std::string& caption) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // The window's own surface is shown as it is: no OpenGL renderer behind
+    // it, which would remake the window and start a (software) GL driver.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                ui::Form::kClientWidth, ui::Form::kClientHeight, SDL_WINDOW_SHOWN);
     if (!window_) {

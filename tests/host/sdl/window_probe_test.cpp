@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// Xlib's macros (None, Status, Bool) come after every header that uses the names.
+#include <SDL_syswm.h>
+
 namespace {
 
 struct Recorded : host::ui::HandlerErrorReporter {
@@ -19,12 +22,36 @@ struct Recorded : host::ui::HandlerErrorReporter {
     std::vector<std::string> reports;
 };
 
+bool onX11() {
+    const char* video = std::getenv("SDL_VIDEODRIVER");
+    return video && std::string(video) == "x11";
+}
+
+// The X window behind the SDL window; 0 when SDL cannot tell.
+unsigned long xWindowOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
+}
+
+// The window opened is the one the frames are shown in: showing the first
+// frame does not make the window anew.
+TEST(WindowProbe, TheFirstFrameIsShownInTheWindowFirstOpened) {
+    if (!onX11()) GTEST_SKIP() << "needs an X display (run through xvfb-run)";
+
+    host::sdl::SdlVideoDriver driver("quorvel_window_once");
+    const unsigned long opened = xWindowOf(driver.window());
+    ASSERT_NE(opened, 0u);
+    driver.present(host::gdi::Bitmap(host::ui::Form::kClientWidth, host::ui::Form::kClientHeight));
+    EXPECT_EQ(xWindowOf(driver.window()), opened);
+}
+
 // A real window on an X display (the test runs under xvfb-run with
 // SDL_VIDEODRIVER=x11); xdotool clicks a picture box, then a text box, and
 // types into it.
 TEST(WindowProbe, ClicksAndTypingFromTheDisplayReachTheirControls) {
-    const char* video = std::getenv("SDL_VIDEODRIVER");
-    if (!video || std::string(video) != "x11") GTEST_SKIP() << "needs an X display (run through xvfb-run)";
+    if (!onX11()) GTEST_SKIP() << "needs an X display (run through xvfb-run)";
 
     host::sdl::SdlVideoDriver driver("quorvel_window_probe");
     host::ui::Form form;
