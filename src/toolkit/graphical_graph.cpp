@@ -75,6 +75,7 @@ void GraphicalGraph::Refresh() {
 void GraphicalGraph::Value(std::int16_t value) {
     value = std::min(value, settings.Max);
     settings.Value = std::max(value, settings.Min);
+    if (drawn_ == shown()) return;
     redraw();
 }
 
@@ -140,6 +141,7 @@ void GraphicalGraph::onClick() {
 }
 
 void GraphicalGraph::resized() {
+    drawn_.reset();
     OwnerDrawn::resized();
     for (auto* wash : {&backgroundWash_, &filledWash_, &highlightWash_})
         wash->create(Disp().hDC(), Width(), Height());
@@ -150,7 +152,18 @@ void GraphicalGraph::resized() {
     drawFrame();
 }
 
+GraphicalGraph::Shown GraphicalGraph::shown() const {
+    GraphSettings kept = settings;
+    kept.Value = 0;
+    return {kept, caption(), filledWidth(), hover_};
+}
+
+int GraphicalGraph::filledWidth() const {
+    return shareOf(settings.Value, settings.Max, settings.Min, Width() - 2 * settings.FrameSize);
+}
+
 void GraphicalGraph::capture() {
+    drawn_.reset();
     host::gdi::DeviceContext& dc = Disp().hDC();
     host::gdi::BitBlt(dc, 0, 0, Width(), Height(), *source_, left_, top_, host::gdi::SRCCOPY);
     for (auto* wash : {&backgroundWash_, &filledWash_, &highlightWash_})
@@ -187,12 +200,13 @@ void GraphicalGraph::redraw() {
         host::gdi::BitBlt(dc, fs, fs, innerWidth, innerHeight, backgroundWash_.dc(), fs, fs,
                           host::gdi::SRCCOPY);
     }
-    const int filled = shareOf(settings.Value, settings.Max, settings.Min, innerWidth);
+    const int filled = filledWidth();
     toolkit::WashedPicture& fill = settings.EnableMouseOver && hover_ ? highlightWash_ : filledWash_;
     if (filled > 0 && fill.exists())
         host::gdi::BitBlt(dc, fs, fs, filled, innerHeight, fill.dc(), fs, fs, host::gdi::SRCCOPY);
     if (settings.EnableSelect && settings.Selected) ring_.draw(dc, 0, 0);
     drawCaption();
+    drawn_ = shown();
     Disp().Refresh();
 }
 

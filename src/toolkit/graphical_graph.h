@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The persisted settings of a gauge under their keys, as a new gauge has
@@ -43,6 +44,7 @@ struct GraphSettings {
     bool EnableSelect = false;
 
     static GraphSettings readDefaults();
+    bool operator==(const GraphSettings&) const = default;
 };
 
 // The gauge: one value as a filled share of a bar over the picture under it,
@@ -93,7 +95,8 @@ class GraphicalGraph : public host::ui::OwnerDrawn<GraphSettings> {
     std::int16_t Min() const { return settings.Min; }
     void Min(std::int16_t value) { settings.Min = value; }
     std::int16_t Value() const { return settings.Value; }
-    // Kept at most Max, then at least Min; redraws.
+    // Kept at most Max, then at least Min; redraws when the bar's length or
+    // the caption it shows changes.
     void Value(std::int16_t value);
     const std::string& Text() const { return text_; }
     void Text(std::string value) { text_ = std::move(value); }
@@ -137,6 +140,16 @@ class GraphicalGraph : public host::ui::OwnerDrawn<GraphSettings> {
     void resized() override;
 
   private:
+    // What a redraw shows: the value only through the bar and the caption.
+    struct Shown {
+        GraphSettings settings;
+        std::string caption;
+        int filled = 0;
+        bool hover = false;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown shown() const;
+    int filledWidth() const;
     void capture();
     void buildRing();
     void drawFrame();
@@ -156,4 +169,6 @@ class GraphicalGraph : public host::ui::OwnerDrawn<GraphSettings> {
     toolkit::WashedPicture highlightWash_;
     toolkit::OutlinePicture ring_;
     std::shared_ptr<const host::gdi::Font> captionFont_;
+    // The look of the last redraw; none once the background was taken anew.
+    std::optional<Shown> drawn_;
 };

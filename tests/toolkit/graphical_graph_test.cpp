@@ -100,6 +100,34 @@ TEST_F(GaugeTest, TheFilledShareIsTruncatedAndTheRestShowsThePictureOrItsWash) {
     }
 }
 
+// A redraw that would show the same bar and caption is left out (start-up
+// sets the gauge thousands of times): a mark on the gauge stays until what
+// the gauge shows changes.
+TEST_F(GaugeTest, ANewValueRedrawsOnlyWhenTheBarOrTheCaptionChanges) {
+    const struct {
+        const char* name;
+        bool drawValue;
+        std::int16_t value;
+        bool redrawn;
+    } steps[] = {
+        {"the bar keeps its length", false, 501, false},
+        {"the bar grows", false, 520, true},
+        {"the value joins the caption", true, 521, true},
+        {"the caption's value changes, the bar does not", true, 522, true},
+        {"the same value again", true, 522, false},
+    };
+    handOver();
+    gauge.Text("x");
+    gauge.Max(1000);
+    gauge.Value(500);
+    for (const auto& step : steps) {
+        gauge.HDC().bitmap().setPixel(95, 3, kAqua);
+        gauge.DrawValue(step.drawValue);
+        gauge.Value(step.value);
+        EXPECT_EQ(at(gauge, 95, 3), step.redrawn ? kScreen : kAqua) << step.name;
+    }
+}
+
 TEST_F(GaugeTest, RightAfterSetImageOnlyThePictureAndTheFrameShow) {
     gauge.Value(50);
     handOver();
