@@ -79,7 +79,7 @@ void clsLoadData::LoadSound() {
     const auto records = AssetTable::SoundRecords();
     loadWithProgress(*this, "音楽データを展開中", records, [&](std::size_t i, const auto& record) {
         const std::int32_t last = AssetTable::LastByte(records, i, AssetTable::kSoundArchiveSize);
-        const auto bytes = GetByteRange(arrByt, record.first, last, true);
+        const std::span<const std::uint8_t> bytes = GetByteRange(arrByt, record.first, last, true);
         const std::int32_t high = record.type == AssetTable::kMusicType ? last - record.first : 0;
         MngSound().AddSound(std::string(record.name), bytes, record.type, 0, high);
     });

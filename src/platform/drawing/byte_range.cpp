@@ -24,10 +24,9 @@ std::span<std::uint8_t> record(std::span<std::uint8_t> bytes, std::int32_t start
 
 } // namespace
 
-std::vector<std::uint8_t> GetByteRange(std::span<std::uint8_t> bytes, std::int32_t startIndex,
-                                       std::int32_t endIndex, bool unscramble) {
-    const std::span<std::uint8_t> slice = record(bytes, startIndex, endIndex, unscramble);
-    return {slice.begin(), slice.end()};
+std::span<std::uint8_t> GetByteRange(std::span<std::uint8_t> bytes, std::int32_t startIndex,
+                                     std::int32_t endIndex, bool unscramble) {
+    return record(bytes, startIndex, endIndex, unscramble);
 }
 
 std::unique_ptr<host::gdi::Bitmap> CreatePictureFromBytes(std::span<std::uint8_t> bytes,

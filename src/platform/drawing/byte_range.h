@@ -14,9 +14,9 @@
 // inside the record are touched. A range outside the array, or a last index
 // before the first, raises the subscript error (9) and changes nothing.
 
-// A copy of bytes[startIndex..endIndex], restored first when asked.
-std::vector<std::uint8_t> GetByteRange(std::span<std::uint8_t> bytes, std::int32_t startIndex,
-                                       std::int32_t endIndex, bool unscramble);
+// bytes[startIndex..endIndex] in place (no copy), restored first when asked.
+std::span<std::uint8_t> GetByteRange(std::span<std::uint8_t> bytes, std::int32_t startIndex,
+                                     std::int32_t endIndex, bool unscramble);
 
 // The picture (PNG or JPEG) in bytes[startIndex..endIndex], restored first
 // when asked; null when it is not a picture, is damaged, or its header gives

@@ -62,7 +62,7 @@ void clsMngSound::SoundPlay(const std::string& SoundName) {
     }
 }
 
-bool clsMngSound::AddSound(const std::string& SoundName, const std::vector<std::uint8_t>& arrByt,
+bool clsMngSound::AddSound(const std::string& SoundName, std::span<const std::uint8_t> arrByt,
                            std::int32_t SoundType, std::int32_t Low, std::int32_t High) {
     for (const auto& sound : sounds_) {
         if (sound->SoundName() == SoundName) return false;

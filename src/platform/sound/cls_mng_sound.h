@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,8 @@ class clsMngSound {
     void SoundPlay(const std::string& SoundName);
     // Registers the bytes Low..High of arrByt under the next id; False when
     // the name is already taken (names compared exactly).
-    bool AddSound(const std::string& SoundName, const std::vector<std::uint8_t>& arrByt,
-                  std::int32_t SoundType, std::int32_t Low, std::int32_t High);
+    bool AddSound(const std::string& SoundName, std::span<const std::uint8_t> arrByt, std::int32_t SoundType,
+                  std::int32_t Low, std::int32_t High);
 
     std::int32_t SEVolume() const { return seVolume_; }
     void SEVolume(std::int32_t value) { seVolume_ = value; }

@@ -57,7 +57,8 @@ class SoundRecords : public ::testing::Test {
     static std::vector<std::uint8_t> record(const tools::SoundBudget& sound) {
         const auto first = archive_->begin() + sound.first;
         std::vector<std::uint8_t> bytes(first, first + static_cast<std::ptrdiff_t>(sound.budget));
-        return GetByteRange(bytes, 0, static_cast<std::int32_t>(bytes.size()) - 1, true);
+        GetByteRange(bytes, 0, static_cast<std::int32_t>(bytes.size()) - 1, true);
+        return bytes;
     }
 
     // The mixer's decoding of the bytes into its own format, as mono samples in -1..1.

@@ -11,23 +11,33 @@ constexpr host::gdi::PictureSize kLargest{800, 600};
 using host::runtime::ErrorNumber;
 using testsupport::errorOf;
 
+namespace {
+
+Bytes copyOf(std::span<const std::uint8_t> bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+} // namespace
+
 TEST(GetByteRange, RestoresBytesFourToSevenOfTheRecordInTheSourceArray) {
     // A record at index 2: its bytes 4..7 are stored as 3, 5, 6, 200.
     Bytes archive{9, 9, 10, 11, 12, 13, 3, 5, 6, 200, 14, 15, 9};
-    const Bytes record = GetByteRange(archive, 2, 11, true);
-    EXPECT_EQ(record, (Bytes{10, 11, 12, 13, 255, 0, 0, 193, 14, 15}));
+    const auto record = GetByteRange(archive, 2, 11, true);
+    EXPECT_EQ(copyOf(record), (Bytes{10, 11, 12, 13, 255, 0, 0, 193, 14, 15}));
     EXPECT_EQ(archive, (Bytes{9, 9, 10, 11, 12, 13, 255, 0, 0, 193, 14, 15, 9}));
+    // The record is the array's own bytes, not a copy.
+    EXPECT_EQ(record.data(), archive.data() + 2);
 
-    // Without restoring the copy is exact and the array unchanged.
+    // Without restoring the bytes are exact and the array unchanged.
     Bytes plain{1, 2, 3, 4, 5, 6, 7, 8, 9};
-    EXPECT_EQ(GetByteRange(plain, 3, 8, false), (Bytes{4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(copyOf(GetByteRange(plain, 3, 8, false)), (Bytes{4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(plain, (Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST(GetByteRange, ShortRecordRestoresOnlyItsOwnBytes) {
     // Bytes past the record's end belong to the next record.
     Bytes archive{0, 0, 0, 0, 4, 5, 6, 7, 8, 9};
-    EXPECT_EQ(GetByteRange(archive, 0, 5, true), (Bytes{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(copyOf(GetByteRange(archive, 0, 5, true)), (Bytes{0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(archive, (Bytes{0, 0, 0, 0, 0, 0, 6, 7, 8, 9}));
 }
 
