@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -27,9 +26,14 @@ const char* fontPath(FontFace face) {
 
 std::vector<FT_Byte> readFontFile(FontFace face) {
     const char* path = fontPath(face);
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     std::vector<FT_Byte> bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in) {
+        bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+            bytes.clear();
+    }
     if (bytes.empty())
         throw std::runtime_error(std::string("font file missing or unreadable: ") + path +
                                  " (install the fonts-ipafont-gothic package)");

@@ -145,7 +145,11 @@ std::optional<clsFile::Bytes> clsFile::APIReadFileBinary(const std::string& File
 
     std::int32_t last = size - StartByte - 1;
     std::int32_t limit = last / Separater;
-    Bytes result(static_cast<std::size_t>(last) + 1, 0);
+    // The result grows chunk by chunk through a small buffer rather than
+    // being zero-filled first; what a shrunk file no longer holds stays 0.
+    Bytes result;
+    result.reserve(static_cast<std::size_t>(last) + 1);
+    Bytes chunk(static_cast<std::size_t>(std::min(Separater, last + 1)));
     if (OnEvent) {
         std::int16_t chunks = host::runtime::saturate16(std::int64_t{limit});
         StartProcess.raise(chunks);
@@ -153,7 +157,10 @@ std::optional<clsFile::Bytes> clsFile::APIReadFileBinary(const std::string& File
     for (std::int32_t i = 0; i <= limit; ++i) {
         std::int64_t begin = std::int64_t{i} * Separater;
         std::int64_t count = i < limit ? Separater : last - begin + 1;
-        readAt(file.get(), result.data() + begin, static_cast<std::size_t>(count), StartByte + begin);
+        const std::size_t got =
+            readAt(file.get(), chunk.data(), static_cast<std::size_t>(count), StartByte + begin);
+        result.insert(result.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
+        result.resize(static_cast<std::size_t>(begin + count));
         if (OnEvent) {
             std::int32_t now = i;
             IOProcess.raise(now, limit);
