@@ -17,77 +17,71 @@ constexpr const char* kMostHeld = "100";
 
 } // namespace
 
-void TownScreen::openDialog(std::int32_t type, const std::string& body, const std::string& action,
+// The place's dialog, in its type's layout or the one given, over the
+// disabled town.
+void TownScreen::openDialog(const std::string& body, const std::string& action,
                             std::optional<std::int32_t> layout) {
+    const TownPlace* place = currentPlace();
+    if (place == nullptr) return;
     auto& picCity = context_.pictures.picCity;
     picCity.setEnabled(false);
     context_.DoEvents();
     if (layout)
-        OpenDialogAs(context_, type, *layout, picCity, "picCity", body, action);
+        OpenDialogAs(context_, place->dialogType, *layout, picCity, "picCity", body, action);
     else
-        OpenDialog(context_, type, picCity, "picCity", body, action);
+        OpenDialog(context_, place->dialogType, picCity, "picCity", body, action);
 }
 
-void TownScreen::GLBuy_Click() {
-    const clsTMPData& CTMP = context_.CTMP;
-    const MenuKey place = context_.data.GetMenu();
-    if (place == menu_key::kStocks) {
-        const std::string company = CTMP.GetDataSingle(clsTMPData::kCompany).toString();
-        openDialog(message_type::kShares,
-                   company + "の株を購入します\r\n一株" + context_.data.GetStockPrice(company) +
-                       "エニスです\r\n最大所持株数は100枚です",
-                   GLBuy.Text());
-    } else if (place == menu_key::kProcessing) {
-        openDialog(message_type::kProcessing,
-                   CTMP.GetDataSingle(clsTMPData::kRecipe).toString() + "に加工してもらいます\r\n加工代金は" +
-                       CTMP.GetDataSingle(clsTMPData::kProcessingPrice).toString() + "エニスです",
-                   GLBuy.Text());
-    } else if (place == menu_key::kItemShop) {
-        openDialog(message_type::kItemShop,
-                   CTMP.GetDataSingle(clsTMPData::kItem).toString() + "を購入します\r\n最大所持数は" +
-                       kMostHeld + "です",
-                   GLBuy.Text());
-    }
+// A button without a use at the place does nothing.
+void TownScreen::press(void (TownScreen::*TownPlace::*button)()) {
+    const TownPlace* place = currentPlace();
+    if (place != nullptr && place->*button != nullptr) (this->*(place->*button))();
 }
 
-void TownScreen::GLSell_Click() {
-    const clsTMPData& CTMP = context_.CTMP;
-    const MenuKey place = context_.data.GetMenu();
-    if (place == menu_key::kStocks) {
-        openDialog(message_type::kShares,
-                   CTMP.GetDataSingle(clsTMPData::kCompany).toString() + "の株を売却します\r\n一株" +
-                       CTMP.GetDataSingle(clsTMPData::kSharePrice).toString() + "エニスです",
-                   GLSell.Text());
-    } else if (place == menu_key::kItemShop) {
-        openDialog(message_type::kItemShop, CTMP.GetDataSingle(clsTMPData::kItem).toString() + "を売却します",
-                   GLSell.Text());
-    }
+std::string TownScreen::slot(std::int32_t key) const {
+    return context_.CTMP.GetDataSingle(key).toString();
 }
 
-void TownScreen::GLMultipurpose_Click() {
-    const clsTMPData& CTMP = context_.CTMP;
-    const MenuKey place = context_.data.GetMenu();
-    if (place == menu_key::kTicketExchange) {
-        openDialog(message_type::kTickets,
-                   CTMP.GetDataSingle(clsTMPData::kTicket).toString() +
-                       "をアイテムに引換てもらいます\r\n最大枚数は" +
-                       CTMP.GetDataSingle(clsTMPData::kTicketsHeld).toString() + "枚です",
-                   "引換");
-    } else if (place == menu_key::kPointExchange) {
-        openDialog(message_type::kPointExchange,
-                   "王国ポイントを" + CTMP.GetDataSingle(clsTMPData::kExchangeLine).toString() +
-                       "と交換します",
-                   "交換");
-    } else if (place == menu_key::kPermitOffice) {
-        openDialog(message_type::kPermitOffice,
-                   CTMP.GetDataSingle(clsTMPData::kBuilding).toString() +
-                       "を設置します\r\n一度設置すると解体することはできません",
-                   "申請");
-    } else if (place == menu_key::kProcessing) {
-        switchRecipes();
-    } else if (place == menu_key::kItemShop) {
-        switchShopList();
-    }
+void TownScreen::askBuyShares() {
+    const std::string company = slot(clsTMPData::kCompany);
+    openDialog(company + "の株を購入します\r\n一株" + context_.data.GetStockPrice(company) +
+                   "エニスです\r\n最大所持株数は100枚です",
+               GLBuy.Text());
+}
+
+void TownScreen::askSellShares() {
+    openDialog(slot(clsTMPData::kCompany) + "の株を売却します\r\n一株" + slot(clsTMPData::kSharePrice) +
+                   "エニスです",
+               GLSell.Text());
+}
+
+void TownScreen::askProcessing() {
+    openDialog(slot(clsTMPData::kRecipe) + "に加工してもらいます\r\n加工代金は" +
+                   slot(clsTMPData::kProcessingPrice) + "エニスです",
+               GLBuy.Text());
+}
+
+void TownScreen::askBuyItem() {
+    openDialog(slot(clsTMPData::kItem) + "を購入します\r\n最大所持数は" + kMostHeld + "です", GLBuy.Text());
+}
+
+void TownScreen::askSellItem() {
+    openDialog(slot(clsTMPData::kItem) + "を売却します", GLSell.Text());
+}
+
+void TownScreen::askTickets() {
+    openDialog(slot(clsTMPData::kTicket) + "をアイテムに引換てもらいます\r\n最大枚数は" +
+                   slot(clsTMPData::kTicketsHeld) + "枚です",
+               "引換");
+}
+
+void TownScreen::askPointExchange() {
+    openDialog("王国ポイントを" + slot(clsTMPData::kExchangeLine) + "と交換します", "交換");
+}
+
+void TownScreen::askPermit() {
+    openDialog(slot(clsTMPData::kBuilding) + "を設置します\r\n一度設置すると解体することはできません",
+               "申請");
 }
 
 // The caption names the list the click shows (the recipes the held
@@ -102,8 +96,7 @@ void TownScreen::switchRecipes() {
     if (GLMultipurpose.Text() == captions::kRecipesFromHeld) {
         if (!FillShopGrid(kNoSort, 0)) {
             GLMultipurpose.Enable(false);
-            openDialog(message_type::kProcessing, "現在お持ちのアイテムから加工できるものはありませんね",
-                       "OK", dialog_layout::kNotice);
+            openDialog("現在お持ちのアイテムから加工できるものはありませんね", "OK", dialog_layout::kNotice);
         }
         GLMultipurpose.Text(std::string(captions::kAllRecipes));
     } else {
@@ -128,8 +121,7 @@ void TownScreen::switchShopList() {
         GLMultipurpose.Text(std::string(captions::kHeldItems));
         if (!FillShopGrid(kNoSort, 0)) {
             GLMultipurpose.Enable(false);
-            openDialog(message_type::kItemShop, "売却できるアイテムはありません", "OK",
-                       dialog_layout::kNotice);
+            openDialog("売却できるアイテムはありません", "OK", dialog_layout::kNotice);
         }
     }
     GLReturnCity.setVisible(true);

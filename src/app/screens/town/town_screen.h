@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screens/town/town_place.h"
 #include "app/shell/dialog_types.h"
 #include "app/shell/form_context.h"
 #include "app/shell/report_window.h"
@@ -25,8 +26,11 @@ class MessageDialog;
 // it offers, the message box GMSGCity and the action buttons GLBuy, GLSell
 // and GLMultipurpose, whose meaning depends on the place. Every trade goes
 // through a dialog and is carried out by the facade.
-// Pieces: town_screen.cpp (layout, place menu), .places.cpp (entering a
-// place, the list and its row selection), .actions.cpp (the action buttons),
+// Each place is a row of a table (town_place.h): its name and picture, its
+// list, its action buttons and its dialogs' message type.
+// Pieces: town_screen.cpp (layout, place menu), town_places.cpp (the table),
+// .places.cpp (entering a place, the list), .marks.cpp (a row marked at each
+// place), .actions.cpp (the action buttons),
 // town_dialogs.cpp (the rows of its message types), .trades.cpp (their OK
 // steps), .quantities.cpp (their slider lines and the units marked for sale).
 class TownScreen {
@@ -79,15 +83,33 @@ class TownScreen {
     void GGShop_RowSelect(std::int16_t Row);
     void GGShop_MouseSelect(std::int16_t Row);
     void GGShop_CheckRowChange(std::int16_t NewRow);
-    // town_screen.actions.cpp
-    void GLBuy_Click();
-    void GLSell_Click();
-    void GLMultipurpose_Click();
+    // town_places.cpp: the table of the places; nullptr for a key that
+    // names none.
+    static const TownPlace* placeOf(MenuKey key);
+    const TownPlace* currentPlace() const;
+    // town_screen.marks.cpp: a list row marked or unmarked at each place.
+    void markCompany(std::int16_t Row, bool marked, const std::string& name);
+    void markRecipe(std::int16_t Row, bool marked, const std::string& name);
+    void markTicket(std::int16_t Row, bool marked, const std::string& name);
+    void markExchangeLine(std::int16_t Row, bool marked, const std::string& name);
+    void markBuilding(std::int16_t Row, bool marked, const std::string& name);
+    void markShopItem(std::int16_t Row, bool marked, const std::string& name);
+    // town_screen.actions.cpp: an action button pressed at the current place.
+    void press(void (TownScreen::*TownPlace::*button)());
+    void askBuyShares();
+    void askSellShares();
+    void askProcessing();
+    void askBuyItem();
+    void askSellItem();
+    void askTickets();
+    void askPointExchange();
+    void askPermit();
     void switchRecipes();
     void switchShopList();
-    // Disables the town and opens the dialog of the message type over it, in
-    // the type's layout or the one given.
-    void openDialog(std::int32_t type, const std::string& body, const std::string& action,
+    std::string slot(std::int32_t key) const;
+    // Disables the town and opens the current place's dialog over it, in
+    // its type's layout or the one given.
+    void openDialog(const std::string& body, const std::string& action,
                     std::optional<std::int32_t> layout = {});
     // town_screen.trades.cpp: the trades carried out on OK, the town given back.
     void tradeShares(MessageDialog& dialog);
