@@ -23,6 +23,7 @@ class DeviceContext;
 }
 class GameHost;
 struct SaveManagers;
+struct GameDataSections;
 // The managers the facade owns.
 class clsTrade;
 class clsLines;
@@ -403,9 +404,12 @@ class clsData : public mdlQuorvel::GameDataReceiver, public SystemHooks, public 
     // The nine managers a save file holds.
     SaveManagers saveManagers();
     // cls_data.save.cpp: loads the parts into a staged game, built from the
-    // master data as the running one was; nobody listens to its events.
+    // master data the running one was loaded from (read from disk when it
+    // has none); nobody listens to its events.
     // Empty when every part loaded, otherwise why not, for the player.
-    static std::string stagedRefusal(GameHost& host, const SaveParts& parts);
+    std::string stagedRefusal(const SaveParts& parts) const;
+    // cls_data.load.cpp: hands each section to its loader.
+    void loadMasterData(const GameDataSections& data);
     // A loaded game's first name that its catalogue lacks (an item placed in
     // a building; a lesson, class item, formation or quest of the roster) or
     // first reference the day engine could not follow (a quest team's member,
@@ -469,6 +473,8 @@ class clsData : public mdlQuorvel::GameDataReceiver, public SystemHooks, public 
     StudyInfoAnswer studyInfo_{*this};
 
     GameHost& Host;
+    // The master data the catalogues were loaded from, for staging a load.
+    std::shared_ptr<const GameDataSections> masterData_;
     std::string BattleEffectData;
     std::unique_ptr<clsTrade> cTrade;
     std::unique_ptr<clsLines> cLines;

@@ -4,9 +4,16 @@
 
 #include "platform/masterdata/game_data_sections.h"
 
+#include <memory>
+
 void clsData::SetGameData(const std::vector<std::uint8_t>& arrByt) {
+    auto data = std::make_shared<const GameDataSections>(SplitGameData(arrByt));
+    loadMasterData(*data);
+    masterData_ = std::move(data);
+}
+
+void clsData::loadMasterData(const GameDataSections& data) {
     namespace S = GameDataSection;
-    const GameDataSections data = SplitGameData(arrByt);
     const auto& section = data.section;
     cSystem->SetName(section[S::StudentNames]);
     cFixTeacherData->SetData(data.compatibilityTables());

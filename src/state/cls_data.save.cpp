@@ -3,6 +3,7 @@
 #include "state/owned_managers.h"
 #include "state/save/save_managers.h"
 
+#include "platform/masterdata/game_data_sections.h"
 #include "platform/services/game_services.h"
 #include "state/save/save_slots.h"
 
@@ -91,11 +92,11 @@ bool clsData::LoadSaveData(std::int16_t Index) {
     const ReadSaveParts read = readSaveSlot(Index);
     if (!read.parts) return refuseLoad(Index, read.error);
 
-    const std::string refused = stagedRefusal(Host, *read.parts);
+    const std::string refused = stagedRefusal(*read.parts);
     if (!refused.empty()) return refuseLoad(Index, refused);
 
     // Every part loads: the running game takes them. Should it refuse one
-    // all the same (the master data changed since start-up), it is put back.
+    // all the same, it is put back.
     SaveManagers running = saveManagers();
     std::string failed;
     {
@@ -113,10 +114,13 @@ bool clsData::LoadSaveData(std::int16_t Index) {
     return true;
 }
 
-std::string clsData::stagedRefusal(GameHost& host, const SaveParts& parts) {
-    clsData staged(host);
+std::string clsData::stagedRefusal(const SaveParts& parts) const {
+    clsData staged(Host);
     try {
-        mdlQuorvel::LoadGameData(staged);
+        if (masterData_)
+            staged.loadMasterData(*masterData_);
+        else
+            mdlQuorvel::LoadGameData(staged);
     } catch (const std::exception& error) {
         return error.what();
     }

@@ -26,14 +26,14 @@ void keepSurface(std::unique_ptr<host::gdi::DeviceContext>& surface, const host:
         surface = CreateMemoryDC(like, width, height);
 }
 
-// Each source line wrapped into its band of rows between the x of left and
-// right: black on white in the mask, and the picture black but where the mask
-// is, in the colour. A band is cleared, drawn and copied while its rows are in
-// the cache.
+// Each source line's wrapped lines in its band of rows between the x of left
+// and right: black on white in the mask, and the picture black but where the
+// mask is, in the colour. A band is cleared, drawn and copied while its rows
+// are in the cache.
 void drawBands(host::gdi::DeviceContext& mask, host::gdi::Bitmap& picture,
-               const std::shared_ptr<const host::gdi::Font>& font, const std::vector<std::string>& lines,
-               const std::vector<int>& bands, int left, int right, int lineHeight,
-               host::gdi::COLORREF colour) {
+               const std::shared_ptr<const host::gdi::Font>& font,
+               const std::vector<host::gdi::WrappedText>& lines, const std::vector<int>& bands, int left,
+               int right, int lineHeight, host::gdi::COLORREF colour) {
     mask.setBkMode(host::gdi::BkMode::Transparent);
     mask.setTextColor(host::gdi::kBlack);
     mask.selectFont(font);
@@ -41,9 +41,9 @@ void drawBands(host::gdi::DeviceContext& mask, host::gdi::Bitmap& picture,
     const int width = picture.width();
     int row = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        host::gdi::Rect band{left, lineHeight * row, right, lineHeight * (row + bands[i])};
+        const host::gdi::Rect band{left, lineHeight * row, right, lineHeight * (row + bands[i])};
         mask.bitmap().fill({0, band.top, width, band.bottom}, host::gdi::kWhite);
-        host::gdi::DrawText(mask, lines[i], band, kWrap);
+        host::gdi::DrawTextLines(mask, lines[i].lines, band, kWrap);
         for (int y = band.top; y < band.bottom; ++y) {
             const host::gdi::COLORREF* from = mask.bitmap().row(y);
             host::gdi::COLORREF* to = picture.row(y);
@@ -65,26 +65,20 @@ void ctrGraphicalMSG::layOut() {
     const int frame = settings.FrameSize;
     host::gdi::DeviceContext& disp = Disp().hDC();
     const auto font = CreateFontHandle(settings.FontSize, false, "");
-    const auto previousFont = disp.selectFont(font);
 
     // Each source line takes (its one-line width \ TW) + 1 rows, or as many
     // as its wrap really needs when that is more, so no words are cut off.
     // The row height is the font's, also for an empty last line.
-    const std::vector<std::string> lines = host::runtime::Split(settings.Text, "\r\n");
     lineHeight_ = font->height();
+    std::vector<host::gdi::WrappedText> lines;
     std::vector<int> bands;
-    bands.reserve(lines.size());
     lineCount_ = 0;
-    for (const std::string& line : lines) {
-        host::gdi::Rect oneLine{0, 0, 0, 0};
-        host::gdi::DrawText(disp, line, oneLine, host::gdi::DT_CALCRECT);
-        host::gdi::Rect wrapped{frame + kTextInset, 0, tw, 0};
-        const int wrappedRows =
-            host::gdi::DrawText(disp, line, wrapped, host::gdi::DT_CALCRECT | kWrap) / lineHeight_;
-        bands.push_back(std::max(oneLine.right / std::max(tw, 1) + 1, wrappedRows));
+    for (const std::string& line : host::runtime::Split(settings.Text, "\r\n")) {
+        lines.push_back(host::gdi::wrapText(*font, line, tw - frame - kTextInset));
+        const int wrappedRows = static_cast<int>(lines.back().lines.size());
+        bands.push_back(std::max(lines.back().unwrappedWidth / std::max(tw, 1) + 1, wrappedRows));
         lineCount_ += bands.back();
     }
-    disp.selectFont(previousFont);
 
     // What masking the text drawn over the key colour makes, drawn directly:
     // the picture black but for the text, the mask white but under it. Text

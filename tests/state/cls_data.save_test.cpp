@@ -452,10 +452,10 @@ TEST_F(SavedGames, AFailedSaveIsReportedOnceSayingWhy) {
         << game.services->messages()[0].text;
 }
 
-// The master data on disk changed since start-up: the staged game takes an
-// item the running game does not know, and the running game, which had taken
-// the parts before the items, is put back.
-TEST_F(RefusedLoads, APartTheRunningGameRefusesAfterStagingIsPutBack) {
+// The master data on disk changed since start-up: a load is staged over the
+// master data the game runs with, so an item only the changed file knows is
+// refused and the running game stays as it was.
+TEST_F(RefusedLoads, AnItemOnlyTheMasterDataChangedOnDiskKnowsIsRefused) {
     auto sections = host::runtime::Split(host::text::utf16leToUtf8(statetest::packedMasterData()), ";");
     sections[GameDataSection::Items] += "\r\n試験のきのこ,1,0,0,0,1,40,試験用のきのこ。";
     const auto changed =
@@ -470,6 +470,13 @@ TEST_F(RefusedLoads, APartTheRunningGameRefusesAfterStagingIsPutBack) {
     ASSERT_EQ(writeSaveSlot(2, header, parts), "");
     EXPECT_TRUE(refusedWithTheGameUnchanged());
     EXPECT_NE(lastMessage().find("「アイテム」"), std::string::npos) << lastMessage();
+}
+
+// A load reads only the save: the master data stays as start-up read it.
+TEST_F(RefusedLoads, ASaveLoadsWithTheMasterDataFileGone) {
+    std::filesystem::remove(folder / "Data");
+    ASSERT_TRUE(running.data.LoadSaveData(1)) << lastMessage();
+    EXPECT_EQ(partsOf(running.data), goodParts);
 }
 
 TEST_F(SavedGames, AMonthOfDaysReloadsAndSavesToTheSameBytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/cls_tmp_data.h"
+#include "app/shell/dialog_types.h"
 #include "app/shell/screen_pictures.h"
 #include "app/shell/screens.h"
 
@@ -15,7 +16,8 @@
 
 // What every screen of the main form shares: the game-state facade, the
 // form's scratch state and settings model, the two busy flags, the picture
-// store, the battle driver, the screen pictures and the other screens.
+// store, the battle driver, the screen pictures, the other screens and the
+// dialog's message types.
 struct FormContext {
     host::ui::Form& form;
     // Lets the window's pending messages run once.
@@ -31,4 +33,6 @@ struct FormContext {
     bool ProcessingFlag = false;
     // True while a step waits for the player's click.
     bool ClickWaitFlag = false;
+    // The modal dialog's message types, registered by the screens.
+    DialogTypes dialogs{};
 };

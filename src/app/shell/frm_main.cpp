@@ -89,14 +89,6 @@ void frmMain::ShowNewSponsorSelection() {
     school_->ShowNewSponsorSelection();
 }
 
-void frmMain::SchoolDialogOK() {
-    school_->SchoolDialogOK(*report_);
-}
-
-void frmMain::SchoolDialogCancel() {
-    school_->SchoolDialogCancel();
-}
-
 void frmMain::ShowLog(const std::string& Text) {
     report_->ShowLog(Text, pictures_.picSchool, "picSchool");
 }
@@ -137,39 +129,10 @@ void frmMain::ShowTownScreen() {
     town_->ShowTownScreen();
 }
 
-void frmMain::TownDialogOK(const std::string& OKCaption, std::int16_t n,
-                           const host::runtime::Collection<std::string>& units) {
-    town_->TownDialogOK(OKCaption, n, units, *report_);
-}
-
-void frmMain::TownDialogCancel() {
-    town_->TownDialogCancel();
-}
-
-std::string frmMain::GetShopData(std::int16_t row, std::int16_t col) const {
-    return town_->GGShop.GetData(row, col);
-}
-
 void frmMain::ShowClassScreen() {
     class_->ShowClassScreen();
 }
 
 void frmMain::RefreshClassScreen() {
     class_->RefreshBackground();
-}
-
-void frmMain::FillClassPickerGrid(ctrGraphicalGridVer2& GGMSG) {
-    class_->FillClassPickerGrid(GGMSG);
-}
-
-void frmMain::ClassPickerChosen() {
-    class_->ClassPickerChosen();
-}
-
-void frmMain::ClassSlotCopyConfirmed() {
-    class_->ClassSlotCopyConfirmed();
-}
-
-void frmMain::ShowClassTips(const std::string& text) {
-    class_->GMSGClass.Text(text);
 }

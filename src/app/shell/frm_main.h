@@ -70,8 +70,6 @@ class frmMain : public GameHost, public Screens {
     void RefreshStatusView() override;
     void ShowNewStudentSelection() override;
     void ShowNewSponsorSelection() override;
-    void SchoolDialogOK() override;
-    void SchoolDialogCancel() override;
     void ShowLog(const std::string& Text) override;
     void ShowDialog(std::int32_t Kind, host::ui::PictureBox& picture, const std::string& pictureName,
                     const std::string& Body, const std::string& OKCaption,
@@ -80,35 +78,20 @@ class frmMain : public GameHost, public Screens {
     void CloseDialog() override;
     void hideReport() override;
     void Opening() override;
-    void ShowSchoolTips(const std::string& text) override;
     void StartQuestBattle(const clsBattleRegulation& cReg, clsUnit& cULeft, clsUnit& cURight,
                           const std::string& ImageName) override;
     // The town screen.
     void ShowTownScreen() override;
-    void TownDialogOK(const std::string& OKCaption, std::int16_t n,
-                      const host::runtime::Collection<std::string>& units) override;
-    void TownDialogCancel() override;
-    std::string GetShopData(std::int16_t row, std::int16_t col) const override;
     // frm_main.unit.cpp
     void ShowUnitScreen(std::int16_t NeedPhysical, const std::string& Mode) override;
     void CloseUnitScreen() override;
-    void FillLineSelectGrid(ctrGraphicalGridVer2& GGMSG) override;
-    void FillBattleItemGrid(ctrGraphicalGridVer2& GGMSG) override;
-    void ApplyUnitPick(std::int32_t MSGType) override;
-    void ShowUnitTips(const std::string& text) override;
     void QuestTeamRegistered() override;
     void ExportTeam(const clsUnitData& team) override;
     void ShowClassScreen() override;
     void RefreshClassScreen() override;
-    void FillClassPickerGrid(ctrGraphicalGridVer2& GGMSG) override;
-    void ClassPickerChosen() override;
-    void ClassSlotCopyConfirmed() override;
-    void ShowClassTips(const std::string& text) override;
     // frm_main.setting.cpp
     void ShowSettingView() override;
     void ShowSaveLoadList(const std::string& Caption, bool returnSchool) override;
-    std::string SettingDialogOK(std::int32_t MSGType) override;
-    void SettingDialogCancel() override;
 
   private:
     friend class MainFormInside;
@@ -123,7 +106,8 @@ class frmMain : public GameHost, public Screens {
     void Form_Unload();
     // frm_main.setting.cpp
     void createSettingScreens();
-    void settingDialogClosed(std::int32_t MSGType);
+    // frm_main.dialog.cpp
+    void registerDialogs();
 
     host::ui::Form form_;
     host::ui::LogAndShowErrors errors_;

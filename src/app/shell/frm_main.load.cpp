@@ -44,6 +44,7 @@ void frmMain::Form_Load() {
     report_ = std::make_unique<ReportWindow>(*context_);
     stories_ = std::make_unique<StorySequences>(*context_, *report_);
     reactions_ = std::make_unique<FacadeReactions>(*context_, *report_, *stories_);
+    registerDialogs();
     reactions_->subscribe();
     bindFile();
     mLoadData = std::make_unique<clsLoadData>();

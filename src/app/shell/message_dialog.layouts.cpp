@@ -80,19 +80,16 @@ void MessageDialog::buildLayout(std::int32_t Kind, const std::string& OKCaption,
         placeOKAndCancel(OKCaption, false);
         break;
     case dialog_layout::kFormation:
-        placeOKAndCancel(OKCaption, false);
-        context_.screens.FillLineSelectGrid(GGMSG);
-        break;
     case dialog_layout::kBattleItem:
         placeOKAndCancel(OKCaption, false);
-        context_.screens.FillBattleItemGrid(GGMSG);
+        fillGridOfType();
         break;
     case dialog_layout::kBonus:
         placeGrid(kSingleSelectLeft, false, "ボーナス", kSixRows, data.GetBonusData());
         placeOKAndCancel(OKCaption, false);
         break;
     case dialog_layout::kTimetablePicker:
-        context_.screens.FillClassPickerGrid(GGMSG);
+        fillGridOfType();
         placeOKAndCancel(OKCaption, false);
         break;
     default:
@@ -108,11 +105,17 @@ void MessageDialog::buildItemShop(const std::string& OKCaption) {
     if (OKCaption == kBuy) {
         placeSlider(data.GetMaxItem(item));
     } else if (data.GetIsItemMaterial(item)) {
-        placeSlider(host::runtime::CLng(context_.screens.GetShopData(
-            context_.CTMP.GetDataSingle(clsTMPData::kCheckedRow).toInteger(), kShopCountColumn)));
+        const DialogType* type = currentType();
+        placeSlider(type != nullptr && type->listCell ? host::runtime::CLng(type->listCell(kShopCountColumn))
+                                                      : 0);
     } else {
         placeGrid(kMultiSelectLeft, true, "倉庫", kFiveRows, data.GetItemStorageData(item));
     }
+}
+
+// The opener fills the grid of its pickers.
+void MessageDialog::fillGridOfType() {
+    if (const DialogType* type = currentType(); type != nullptr && type->fillGrid) type->fillGrid(GGMSG);
 }
 
 // Buying: what the money pays for, without passing 100 shares held; selling:

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/shell/dialog_types.h"
 #include "app/shell/form_context.h"
+#include "app/shell/report_window.h"
 
 #include "grids/list_grid/ctr_graphical_grid_ver2.h"
 #include "toolkit/ctr_graphical_label_lite.h"
@@ -20,7 +22,8 @@
 // the quit. "学園に戻る" leads back to the school screen from settings mode
 // and from the lists the school screen opened.
 // Pieces: setting_screen.cpp (layout and the way back), .settings.cpp
-// (settings mode), .saves.cpp (save/load mode and its dialogs' answers).
+// (settings mode), .saves.cpp (save/load mode and its dialogs' answers),
+// setting_dialogs.cpp (the rows of its message types).
 class SettingScreen {
   public:
     // quit ends the program (the form's closing) once the player said yes.
@@ -36,16 +39,11 @@ class SettingScreen {
     // "学園に戻る" (opened from the school screen, not from the title).
     void ShowSaveLoadList(const std::string& Caption, bool returnSchool);
 
+    // setting_dialogs.cpp: the rows of the save, load and return-to-title
+    // questions (message types 26, 27, 29); showTitleAgain offers the title
+    // after a return to it.
+    void RegisterDialogs(DialogTypes& types, ReportWindow& report, std::function<void()> showTitleAgain);
     // setting_screen.saves.cpp
-    // Carries out the confirmed save, load or return to the title; "" when
-    // it was done, otherwise what the dialog tells the player (the facade
-    // has already said why).
-    std::string DialogConfirmed(std::int32_t MSGType);
-    // A cancelled save, load or return: the list as it was.
-    void DialogCancelled();
-    // The screen after a confirmed dialog has closed: the list again after a
-    // save; disabled after a load or a return to the title.
-    void DialogClosed(std::int32_t MSGType);
     // The quit question; true when the player says yes.
     bool AskQuit() const;
 
@@ -90,6 +88,15 @@ class SettingScreen {
     bool loadMode() const;
     std::int16_t chosenSlot() const;
     void showSlot(std::int16_t row, std::int16_t slot);
+    // Carries out the confirmed save, load or return to the title; "" when
+    // it was done, otherwise what the dialog tells the player (the facade
+    // has already said why).
+    std::string DialogConfirmed(std::int32_t MSGType);
+    // A cancelled save, load or return: the list as it was.
+    void DialogCancelled();
+    // The screen after a confirmed dialog has closed: the list again after a
+    // save; disabled after a load or a return to the title.
+    void DialogClosed(std::int32_t MSGType);
 
     FormContext& context_;
     std::function<void()> quit_;

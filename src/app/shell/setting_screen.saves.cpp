@@ -1,6 +1,7 @@
 #include "app/shell/setting_screen.h"
 
 #include "app/shell/message_types.h"
+#include "app/shell/open_dialog.h"
 
 #include "grids/columns/gg_ver2_headers.h"
 #include "platform/services/game_services.h"
@@ -82,28 +83,27 @@ void SettingScreen::GLSettingSL_Click() {
     picSetting.setEnabled(false);
     const std::int16_t n = chosenSlot();
     const auto row = static_cast<std::int16_t>(n - 1);
+    std::int32_t type = 0;
     std::string body;
     std::string ok;
     if (GLSettingMenu.Text() == kSaveCaption) {
         const bool empty =
             GGSetting.GetData(row, kSaveTimeColumn) == kNoData && GGSetting.GetData(row, kDateColumn).empty();
-        context_.CTMP.SetMSGType(message_type::kSave);
+        type = message_type::kSave;
         body = std::to_string(n) + "番のデータに" + (empty ? "保存します" : "上書き保存します");
         ok = kSaveCaption;
     } else {
-        context_.CTMP.SetMSGType(message_type::kLoad);
+        type = message_type::kLoad;
         body = std::to_string(n) + "番のデータをロードします";
         ok = kLoadCaption;
     }
-    context_.screens.ShowDialog(dialog_layout::kQuestion, picSetting, "picSetting", body, ok, {});
+    OpenDialog(context_, type, picSetting, "picSetting", body, ok);
 }
 
 void SettingScreen::GLSettinggotoTitle_Click() {
     auto& picSetting = context_.pictures.picSetting;
-    context_.CTMP.SetMSGType(message_type::kReturnToTitle);
     picSetting.setEnabled(false);
-    context_.screens.ShowDialog(dialog_layout::kQuestion, picSetting, "picSetting", "タイトルに戻ります",
-                                "OK", {});
+    OpenDialog(context_, message_type::kReturnToTitle, picSetting, "picSetting", "タイトルに戻ります", "OK");
 }
 
 bool SettingScreen::AskQuit() const {

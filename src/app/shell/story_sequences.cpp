@@ -2,6 +2,7 @@
 
 #include "app/shell/click_wait.h"
 #include "app/shell/message_types.h"
+#include "app/shell/open_dialog.h"
 
 #include "platform/services/game_services.h"
 
@@ -86,11 +87,24 @@ void StorySequences::tell(std::span<const Line> lines, host::ui::PictureBox& pic
     }
 }
 
+void StorySequences::RegisterDialogs(DialogTypes& types) {
+    const auto answer = [this](bool watch) {
+        return [this, watch](MessageDialog&) {
+            context_.CTMP.SetDataSingle(clsTMPData::kWatchOpening, watch);
+            return DialogNext::Close;
+        };
+    };
+    types.add(message_type::kOpeningQuestion,
+              {.layout = dialog_layout::kQuestion,
+               .ok = answer(true),
+               .cancel = answer(false),
+               .close = [this](MessageDialog&) { context_.ClickWaitFlag = false; }});
+}
+
 void StorySequences::Opening() {
     auto& picStart = context_.pictures.picStart;
-    context_.CTMP.SetMSGType(message_type::kOpeningQuestion);
-    context_.screens.ShowDialog(dialog_layout::kQuestion, picStart, "picStart", "オープニングを見ますか?",
-                                "OK", {});
+    OpenDialog(context_, message_type::kOpeningQuestion, picStart, "picStart", "オープニングを見ますか?",
+               "OK");
     picStart.setEnabled(false);
     WaitForClick(context_);
     if (!context_.CTMP.GetDataSingle(clsTMPData::kWatchOpening).toBool()) return;

@@ -20,6 +20,10 @@ class StorySequences {
 
     StorySequences(FormContext& context, ReportWindow& report);
 
+    // The row of the opening's question (message type 28): its answer is
+    // kept for the opening, and the wait for it ends when it closes.
+    void RegisterDialogs(DialogTypes& types);
+
     // Asks whether the player wants to see the opening; when so, tells it
     // over the title and waits for a click on the box.
     void Opening();

@@ -21,8 +21,8 @@ void drawGlyph(Bitmap& bitmap, const Rect& clip, const Glyph& glyph, int x, int 
     for (int py = y0; py < y1; ++py) {
         const std::uint8_t* ink = glyph.ink.data() + static_cast<std::size_t>(py - y) * glyph.width - x;
         COLORREF* row = bitmap.row(py);
-        for (int px = x0; px < x1; ++px) // a select rather than a branch: the loop vectorises
-            row[px] = ink[px] ? colour : row[px];
+        for (int px = x0; px < x1; ++px)
+            if (ink[px]) row[px] = colour;
     }
 }
 
@@ -51,11 +51,9 @@ void drawLine(DeviceContext& dc, const Font& font, const TextLine& line, int x, 
 
 int DrawText(DeviceContext& dc, std::string_view text, Rect& rect, unsigned format) {
     const std::shared_ptr<const Font> font = dc.font() ? dc.font() : defaultFont();
-    const bool singleLine = format & DT_SINGLELINE;
-    const std::vector<TextLine> lines =
-        layoutText(*font, text, {singleLine, (format & DT_WORDBREAK) != 0, rect.right - rect.left});
-    const int lineHeight = font->height();
-    const int textHeight = lineHeight * static_cast<int>(lines.size());
+    const std::vector<TextLine> lines = layoutText(
+        *font, text, {(format & DT_SINGLELINE) != 0, (format & DT_WORDBREAK) != 0, rect.right - rect.left});
+    const int textHeight = font->height() * static_cast<int>(lines.size());
 
     if (format & DT_CALCRECT) {
         int widest = 0;
@@ -65,7 +63,14 @@ int DrawText(DeviceContext& dc, std::string_view text, Rect& rect, unsigned form
         rect.bottom = rect.top + textHeight;
         return textHeight;
     }
+    DrawTextLines(dc, lines, rect, format);
+    return textHeight;
+}
 
+void DrawTextLines(DeviceContext& dc, const std::vector<TextLine>& lines, const Rect& rect, unsigned format) {
+    const std::shared_ptr<const Font> font = dc.font() ? dc.font() : defaultFont();
+    const bool singleLine = format & DT_SINGLELINE;
+    const int lineHeight = font->height();
     int y = rect.top;
     if (singleLine && (format & DT_VCENTER))
         y = rect.top + (rect.bottom - rect.top - lineHeight) / 2;
@@ -83,7 +88,6 @@ int DrawText(DeviceContext& dc, std::string_view text, Rect& rect, unsigned form
         drawLine(dc, *font, line, x, y, clip);
         y += lineHeight;
     }
-    return textHeight;
 }
 
 } // namespace host::gdi

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "host/gdi/device_context.h"
+#include "host/gdi/text_layout.h"
 
 #include <string_view>
+#include <vector>
 
 namespace host::gdi {
 
@@ -27,5 +29,9 @@ enum DrawTextFormat : unsigned {
 // right and bottom are set to hold the text (empty text measures one line).
 // Answers the height of the text.
 int DrawText(DeviceContext& dc, std::string_view text, Rect& rect, unsigned format);
+
+// Draws lines laid out before with the context's font as DrawText draws
+// them; DT_CALCRECT and DT_WORDBREAK play no part here.
+void DrawTextLines(DeviceContext& dc, const std::vector<TextLine>& lines, const Rect& rect, unsigned format);
 
 } // namespace host::gdi

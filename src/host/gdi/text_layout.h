@@ -35,4 +35,13 @@ struct TextLayoutOptions {
 // the spaces at a wrap are dropped. Empty text is one empty line.
 std::vector<TextLine> layoutText(const Font& font, std::string_view text, const TextLayoutOptions& options);
 
+struct WrappedText {
+    std::vector<TextLine> lines;
+    int unwrappedWidth = 0; // of the widest line were the text not wrapped
+};
+
+// The lines of layoutText with word break at wrapWidth, and the width that
+// layoutText without word break answers, from one reading of the text.
+WrappedText wrapText(const Font& font, std::string_view text, int wrapWidth);
+
 } // namespace host::gdi

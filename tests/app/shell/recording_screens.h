@@ -29,8 +29,6 @@ class RecordingScreens : public Screens {
     void RefreshStatusView() override { called("RefreshStatusView"); }
     void ShowNewStudentSelection() override { called("ShowNewStudentSelection"); }
     void ShowNewSponsorSelection() override { called("ShowNewSponsorSelection"); }
-    void SchoolDialogOK() override { called("SchoolDialogOK"); }
-    void SchoolDialogCancel() override { called("SchoolDialogCancel"); }
     void ShowLog(const std::string& Text) override { called("ShowLog " + Text); }
     void ShowDialog(std::int32_t Kind, host::ui::PictureBox&, const std::string& pictureName,
                     const std::string& Body, const std::string& OKCaption,
@@ -41,48 +39,26 @@ class RecordingScreens : public Screens {
     void CloseDialog() override { called("CloseDialog"); }
     void hideReport() override { called("hideReport"); }
     void Opening() override { called("Opening"); }
-    void ShowSchoolTips(const std::string& text) override { called("ShowSchoolTips " + text); }
     void StartQuestBattle(const clsBattleRegulation&, clsUnit&, clsUnit&,
                           const std::string& ImageName) override {
         called("StartQuestBattle " + ImageName);
     }
     void ShowTownScreen() override { called("ShowTownScreen"); }
-    void TownDialogOK(const std::string& OKCaption, std::int16_t n,
-                      const host::runtime::Collection<std::string>&) override {
-        called("TownDialogOK " + OKCaption + " " + std::to_string(n));
-    }
-    void TownDialogCancel() override { called("TownDialogCancel"); }
-    std::string GetShopData(std::int16_t, std::int16_t) const override { return shopCell; }
     void ShowUnitScreen(std::int16_t NeedPhysical, const std::string& Mode) override {
         called("ShowUnitScreen " + std::to_string(NeedPhysical) + " " + Mode);
     }
     void CloseUnitScreen() override { called("CloseUnitScreen"); }
-    void FillLineSelectGrid(ctrGraphicalGridVer2&) override { called("FillLineSelectGrid"); }
-    void FillBattleItemGrid(ctrGraphicalGridVer2&) override { called("FillBattleItemGrid"); }
-    void ApplyUnitPick(std::int32_t MSGType) override { called("ApplyUnitPick " + std::to_string(MSGType)); }
-    void ShowUnitTips(const std::string& text) override { called("ShowUnitTips " + text); }
     void QuestTeamRegistered() override { called("QuestTeamRegistered"); }
     void ExportTeam(const clsUnitData& team) override { called("ExportTeam " + team.LineName()); }
     void ShowClassScreen() override { called("ShowClassScreen"); }
     void RefreshClassScreen() override { called("RefreshClassScreen"); }
-    void FillClassPickerGrid(ctrGraphicalGridVer2&) override { called("FillClassPickerGrid"); }
-    void ShowClassTips(const std::string& text) override { called("ShowClassTips " + text); }
-    void ClassPickerChosen() override { called("ClassPickerChosen"); }
-    void ClassSlotCopyConfirmed() override { called("ClassSlotCopyConfirmed"); }
     void ShowSettingView() override { called("ShowSettingView"); }
     void ShowSaveLoadList(const std::string& Caption, bool returnSchool) override {
         called("ShowSaveLoadList " + Caption + (returnSchool ? " True" : " False"));
     }
-    std::string SettingDialogOK(std::int32_t MSGType) override {
-        called("SettingDialogOK " + std::to_string(MSGType));
-        return "";
-    }
-    void SettingDialogCancel() override { called("SettingDialogCancel"); }
 
     std::vector<std::string> calls;
     std::vector<Dialog> dialogs;
-    // What every cell of the town's list reads.
-    std::string shopCell;
     // Runs at each call, after it is recorded.
     std::function<void(const std::string&)> onCall;
 

@@ -43,6 +43,7 @@ class ShellOfItsOwn : public WatchedGame {
     ShellOfItsOwn() {
         cINI.NowSection("Setting");
         cINI.Data("VisibleMSG", "10");
+        stories.RegisterDialogs(context.dialogs);
     }
 
     host::ui::Form form;

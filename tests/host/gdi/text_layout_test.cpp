@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace host::gdi;
 
 namespace {
@@ -175,5 +177,35 @@ TEST(TextLayout, NoWrappedLineOfAReportStartsWithAClosingMarkAtAnyWidth) {
             joined += textOf(laid[i]);
         }
         EXPECT_EQ(joined, report) << "width " << width; // nothing lost or repeated
+    }
+}
+
+TEST(TextLayout, WrapTextAnswersBothLayoutsOfTheText) {
+    const auto font = CreateFontIndirect({16, 0, "ＭＳ ゴシック"});
+    const int half = font->glyph(U'a').advance;
+    const struct {
+        const char* what;
+        const char* text;
+    } cases[] = {
+        {"empty", ""},
+        {"one short line", "abc"},
+        {"spaces dropped at the wrap", "aaa   bbb ccc"},
+        {"an over-long word", "abcdefghijklmnop"},
+        {"line breaks of every kind", "aaa bbb\r\nc\rdd ee ff\n"},
+        {"underline marks", "&Save && Quit now"},
+        {"Japanese with marks", "彼は「はい。」と言った。"},
+    };
+    for (const auto& c : cases) {
+        const WrappedText wrapped = wrapText(*font, c.text, 5 * half);
+        const auto laid = layoutText(*font, c.text, {false, true, 5 * half});
+        ASSERT_EQ(wrapped.lines.size(), laid.size()) << c.what;
+        for (std::size_t i = 0; i < laid.size(); ++i) {
+            EXPECT_EQ(wrapped.lines[i].characters, laid[i].characters) << c.what;
+            EXPECT_EQ(wrapped.lines[i].width, laid[i].width) << c.what;
+        }
+        int widest = 0;
+        for (const TextLine& line : layoutText(*font, c.text, {}))
+            widest = std::max(widest, line.width);
+        EXPECT_EQ(wrapped.unwrappedWidth, widest) << c.what;
     }
 }

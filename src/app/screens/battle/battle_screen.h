@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/dialog_types.h"
 #include "app/shell/form_context.h"
 
 #include "battleview/cls_tournament.h"
@@ -36,6 +37,9 @@ class BattleScreen {
     // The controls take their see-through backgrounds from the battle picture
     // now on BattleDisp; before each battle.
     void PlaceBattleLabels();
+
+    // battle_dialogs.cpp: the row of the tournament's notice (message type 22).
+    void RegisterDialogs(DialogTypes& types);
 
     // Fights one battle at normal speed on the named background; returns
     // when it is over, the winner with the driver.

@@ -2,6 +2,7 @@
 
 #include "app/shell/click_wait.h"
 #include "app/shell/message_types.h"
+#include "app/shell/open_dialog.h"
 #include "app/shell/settings_file.h"
 
 #include "battle/combat/battle_judgement.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr const char* kSchool = clsData::AcademyUnitName;
-constexpr std::int32_t kNoticeKind = 1;
 // From rank C every match is fought on the finer grounds, from rank A the final on the stage.
 constexpr std::int16_t kHighGroundsFrom = school_rank::kC;
 constexpr std::int16_t kFinalStageFrom = school_rank::kA;
@@ -87,9 +87,8 @@ void BattleScreen::setSpeed(const std::string& Num1Name, const std::string& Num2
 }
 
 void BattleScreen::showNotice(const std::string& message) {
-    context_.CTMP.SetMSGType(message_type::kTournamentNotice);
-    context_.screens.ShowDialog(kNoticeKind, context_.pictures.picTournament, "picTournament", message, "OK",
-                                DialogRegion{});
+    OpenDialog(context_, message_type::kTournamentNotice, context_.pictures.picTournament, "picTournament",
+               message, "OK");
     WaitForClick(context_);
 }
 

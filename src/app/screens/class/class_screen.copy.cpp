@@ -2,6 +2,7 @@
 
 #include "app/screens/class/class_captions.h"
 #include "app/shell/message_types.h"
+#include "app/shell/open_dialog.h"
 
 #include "students/lessons/cls_class_schedule.h"
 
@@ -43,15 +44,13 @@ void ClassScreen::CopyClassSlot(const std::string& tag, std::int16_t destination
     if (destinationType == sourceType) {
         CTMP.SetDataSingle(kCopyDestinationSlot, host::runtime::Variant(destination));
         CTMP.SetDataSingle(kCopySourceSlot, host::runtime::Variant(source));
-        CTMP.SetMSGType(message_type::kClassCopyQuestion);
-        context_.screens.ShowDialog(dialog_layout::kQuestion, picClass, "picClass",
-                                    GetClassSlotCaption(source) + "を\r\n" +
-                                        GetClassSlotCaption(destination) + "へ\r\nコピーします",
-                                    "OK", DialogRegion{});
+        OpenDialog(context_, message_type::kClassCopyQuestion, picClass, "picClass",
+                   GetClassSlotCaption(source) + "を\r\n" + GetClassSlotCaption(destination) +
+                       "へ\r\nコピーします",
+                   "OK");
     } else {
-        CTMP.SetMSGType(message_type::kClassCopyRefused);
-        context_.screens.ShowDialog(dialog_layout::kNotice, picClass, "picClass",
-                                    "全体授業と個別授業では、コピーできません", "OK", DialogRegion{});
+        OpenDialog(context_, message_type::kClassCopyRefused, picClass, "picClass",
+                   "全体授業と個別授業では、コピーできません", "OK");
     }
 }
 

@@ -31,7 +31,6 @@ constexpr int kButtonHeight = 25;
 // The formation abilities (the last three gauges) reach 25.
 constexpr int kFirstFormationGauge = 14;
 constexpr std::int16_t kFormationMax = 25;
-constexpr int kCommitButton = 1;
 
 } // namespace
 
@@ -267,21 +266,6 @@ void ClassScreen::bindEvents() {
     GGClass.MouseLeave.subscribe([this] { GMSGClass.Text(context_.CTMP.GetClassTips()); });
     GGClass.RowSelect.subscribe([this](std::int16_t& Row, std::int16_t&) { GGClass_RowSelect(Row); });
     GGClass.Sound.subscribe(playControlSound);
-}
-
-// What the screen gets back when a dialog or the report box over it closes.
-void ClassScreen::DialogClosed() {
-    switch (context_.CTMP.GetMSGType()) {
-    case message_type::kTimetablePicker:
-        GLClassSetting(context_.CTMP.GetDataSingle(kPickerKind).toInteger()).MouseLeave();
-        break;
-    case message_type::kTimetableFaults:
-        GLClasstoSchool(kCommitButton).MouseLeave();
-        break;
-    default:
-        break;
-    }
-    context_.pictures.picClass.setEnabled(true);
 }
 
 void ClassScreen::RefreshBackground() {

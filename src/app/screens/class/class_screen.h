@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/shell/dialog_types.h"
 #include "app/shell/form_context.h"
+#include "app/shell/report_window.h"
 
 #include "grids/list_grid/ctr_graphical_grid_ver2.h"
 #include "toolkit/ctr_graphical_label_lite.h"
@@ -25,7 +27,8 @@
 // .slot.cpp (slot view, list hover, gauges), .setting.cpp (which setting
 // buttons may be used), .pickers.cpp (pick dialog), .decision.cpp (marks,
 // "設定する", the slot's decide and cancel), .commit.cpp (week check, commit,
-// return to school), .copy.cpp (slot copy by drag and drop).
+// return to school), .copy.cpp (slot copy by drag and drop), class_dialogs.cpp
+// (the rows of its message types).
 class ClassScreen {
   public:
     // Shows a text as a new page of the report box over picClass.
@@ -69,8 +72,9 @@ class ClassScreen {
     // "はい" to the copy question: every student's entry copied.
     void ClassSlotCopyConfirmed();
 
-    // A dialog or the report box over the screen has closed.
-    void DialogClosed();
+    // class_dialogs.cpp: the rows of the screen's message types (15, 16, 30,
+    // 31), whose steps are the screen's own.
+    void RegisterDialogs(DialogTypes& types, ReportWindow& report);
     // Every control takes its see-through background again from picClass.
     void RefreshBackground();
 

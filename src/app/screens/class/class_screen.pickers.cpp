@@ -2,6 +2,7 @@
 
 #include "app/screens/class/class_captions.h"
 #include "app/shell/message_types.h"
+#include "app/shell/open_dialog.h"
 
 #include "grids/columns/gg_ver2_headers.h"
 #include "students/lessons/cls_class_schedule.h"
@@ -45,11 +46,10 @@ void ClassScreen::GLClassSetting_Click(int Index) {
     }
     clsTMPData& CTMP = context_.CTMP;
     CTMP.SetDataSingle(kPickerKind, host::runtime::Variant(static_cast<std::int16_t>(Index)));
-    CTMP.SetMSGType(message_type::kTimetablePicker);
     auto& picClass = context_.pictures.picClass;
     picClass.setEnabled(false);
-    context_.screens.ShowDialog(message_type::kTimetablePicker, picClass, "picClass", text, "選択する",
-                                kPickerRegion);
+    OpenDialog(context_, message_type::kTimetablePicker, picClass, "picClass", text, "選択する",
+               kPickerRegion);
 }
 
 // In an individual slot every group keeps its own lesson, teacher and item,

@@ -3,6 +3,7 @@
 #include "app/screens/school/school_captions.h"
 #include "app/screens/school/school_slots.h"
 #include "app/shell/message_types.h"
+#include "app/shell/open_dialog.h"
 
 #include "grids/flag_scope.h"
 
@@ -85,10 +86,9 @@ void SchoolScreen::teacherCommand(int Index) {
         std::string text = teacher + "との契約を解除します";
         if (context_.data.CheckClassTeacherNow(teacher))
             text += "\r\n担当している授業がありますが、今後は休講になります";
-        openDialog(message_type::kTeacherCancel, dialog_layout::kQuestion, text, "OK");
+        openDialog(message_type::kTeacherCancel, text, "OK");
     } else if (Index == kBonus) {
-        openDialog(message_type::kBonus, dialog_layout::kBonus, teacher + "にいくらボーナスを出しますか",
-                   "OK");
+        openDialog(message_type::kBonus, teacher + "にいくらボーナスを出しますか", "OK");
     }
 }
 
@@ -98,23 +98,25 @@ void SchoolScreen::studentCommand(int Index) {
     if (const std::optional<MenuKey> subMenu = menuKeyNamed(GLCommand(Index).Text()))
         data.SetSubMenu(*subMenu);
     if (Index == kUseItem) {
-        openDialog(message_type::kUseItem, dialog_layout::kUseItem, "生徒にアイテムを一個使用します",
-                   "使用する");
+        openDialog(message_type::kUseItem, "生徒にアイテムを一個使用します", "使用する");
     } else if (data.CheckCourse(context_.CTMP.GetDataSingle(slots::kStudentName).toString())) {
         openDialog(
-            message_type::kCourse, dialog_layout::kCourse,
+            message_type::kCourse,
             "どの職業を勧めますか?\r\n指導は期間中に一度だけです。\r\nまた指導に失敗することもあります。",
             "指導する");
     } else {
-        openDialog(message_type::kCourse, dialog_layout::kNotice, "進路指導済みです", "OK");
+        openDialog(message_type::kCourse, "進路指導済みです", "OK", dialog_layout::kNotice);
     }
 }
 
-// The school is disabled under the dialog of the message type.
-void SchoolScreen::openDialog(std::int32_t type, std::int32_t kind, const std::string& text,
-                              const std::string& action) {
+// The school is disabled under the dialog of the message type, in the
+// type's layout or the one given.
+void SchoolScreen::openDialog(std::int32_t type, const std::string& text, const std::string& action,
+                              std::optional<std::int32_t> layout) {
     auto& picSchool = context_.pictures.picSchool;
     picSchool.setEnabled(false);
-    context_.CTMP.SetMSGType(type);
-    context_.screens.ShowDialog(kind, picSchool, "picSchool", text, action, {});
+    if (layout)
+        OpenDialogAs(context_, type, *layout, picSchool, "picSchool", text, action);
+    else
+        OpenDialog(context_, type, picSchool, "picSchool", text, action);
 }

@@ -23,15 +23,14 @@ void SchoolScreen::GLContract_Click() {
     clsData& data = context_.data;
     const clsTMPData& CTMP = context_.CTMP;
     const MenuKey menu = data.GetMenu();
-    const auto slot = [&CTMP](std::int32_t key) { return CTMP.GetDataSingle(key).toString(); };
     if (menu == captions::kNewStudents) {
         const std::int16_t count = CTMP.GetDataSingle(slots::kNewcomerCount).toInteger();
         std::string text = CStr(count) + "人の新入生を入学させます";
         if (!data.GetEnoughMember(count)) text += "\r\n5人以上生徒がいないと大会に出場できませんがいいですか";
-        openDialog(message_type::kAdmission, dialog_layout::kQuestion, text, "OK");
+        openDialog(message_type::kAdmission, text, "OK");
     } else if (menu == captions::kContract) {
         const std::string offer = slot(slots::kPersonName);
-        openDialog(message_type::kContract, dialog_layout::kQuestion,
+        openDialog(message_type::kContract,
                    offer + "と契約をします\r\n契約金は" + CStr(data.GetContractMoney(offer)) + "エニスです",
                    "OK");
     } else if (menu == captions::kNewSponsors) {
@@ -43,24 +42,24 @@ void SchoolScreen::GLContract_Click() {
                            CStr(total) + "エニスになります";
         if (count + data.GetSponsorCurrentContract() < data.GetSponsorMaxContract())
             text += "\r\nスポンサー枠が余っていますがいいですか?";
-        openDialog(message_type::kNewSponsors, dialog_layout::kQuestion, text, "OK");
+        openDialog(message_type::kNewSponsors, text, "OK");
     } else if (menu == captions::kQuest) {
         context_.pictures.picSchool.setEnabled(false);
         context_.screens.ShowUnitScreen(CTMP.GetDataSingle(unit_slots::kNeedPhysical).toInteger(),
                                         std::string(unit_captions::kQuestMode));
         GLContract.MouseLeave();
     } else if (menu == captions::kArbeit) {
-        openDialog(message_type::kArbeit, dialog_layout::kQuestion,
+        openDialog(message_type::kArbeit,
                    "生徒全員で" + slot(slots::kArbeitName) +
                        "のアルバイトをします\r\nアルバイトをすると依頼を受けることはできません",
                    "OK");
     } else if (menu == captions::kCamp) {
-        openDialog(message_type::kCamp, dialog_layout::kQuestion,
+        openDialog(message_type::kCamp,
                    "これから" + slot(slots::kCampName) +
                        "に合宿に行きます\r\nその間、街へ行ったり、契約などの手続きをすることはできません",
                    "OK");
     } else if (menu == captions::kBuildingData) {
-        openDialog(message_type::kBuildingItem, dialog_layout::kBuildingItem,
+        openDialog(message_type::kBuildingItem,
                    slot(slots::kBuilding) + "に設置するアイテムを選択してください", "設置する");
     }
 }

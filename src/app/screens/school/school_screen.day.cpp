@@ -2,6 +2,7 @@
 
 #include "app/screens/school/school_captions.h"
 #include "app/shell/message_types.h"
+#include "app/shell/open_dialog.h"
 
 #include <functional>
 
@@ -41,9 +42,8 @@ void SchoolScreen::GLDate_Click(int Index) {
     if (Index != kLesson && !data.CheckClassSetting()) {
         auto& picSchool = context_.pictures.picSchool;
         picSchool.setEnabled(false);
-        context_.CTMP.SetMSGType(message_type::kTimetableNotFinished);
-        context_.screens.ShowDialog(dialog_layout::kNotice, picSchool, "picSchool",
-                                    "生徒の授業の設定が終わっていません", "OK", {});
+        OpenDialog(context_, message_type::kTimetableNotFinished, picSchool, "picSchool",
+                   "生徒の授業の設定が終わっていません", "OK");
         return;
     }
     switch (Index) {

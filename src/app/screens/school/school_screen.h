@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/dialog_types.h"
 #include "app/shell/form_context.h"
 #include "app/shell/report_window.h"
 
@@ -13,10 +14,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class MessageDialog;
 
 // The school screen on picSchool: the status panel, the main menu, the day
 // commands, the system buttons, the list grid with its sub-commands and
@@ -25,9 +29,9 @@
 // Pieces: school_screen.cpp (layout), .menu.cpp (main menu, system
 // buttons), .list.cpp (menu items and the grid), .select.cpp (the grid's
 // rows chosen and hovered), .commands.cpp (sub-commands), .confirm.cpp (the
-// action button), .dialogs.cpp (what the school's dialogs do on OK, cancel
-// and closing), .newyear.cpp (the new year's lists), .status.cpp (status
-// panel and gauges), .day.cpp (day commands).
+// action button), school_dialogs.cpp (the rows of its message types),
+// .dialogs.cpp and .closing.cpp (their OK and closing steps), .newyear.cpp (the new year's lists),
+// .status.cpp (status panel and gauges), .day.cpp (day commands).
 class SchoolScreen {
   public:
     explicit SchoolScreen(FormContext& context);
@@ -59,15 +63,9 @@ class SchoolScreen {
     void ShowNewStudentSelection();
     void ShowNewSponsorSelection();
 
-    // school_screen.dialogs.cpp: the school's dialogs (message types 9 to
-    // 14 and 21 to 25). OK carries out what was asked and closes the
-    // dialog, or leaves an item use's reports to be clicked away; cancel
-    // of a new-year question leaves its list open; the closing steps give
-    // the screen back; a confirmed camp then runs its month.
-    void SchoolDialogOK(ReportWindow& report);
-    void SchoolDialogCancel();
-    void CloseSchoolDialog(std::int32_t type);
-    void StartCampIfBooked();
+    // school_dialogs.cpp: the rows of the school's message types (9 to 14,
+    // 18, 20, 21 and 23 to 25), whose steps are the screen's own.
+    void RegisterDialogs(DialogTypes& types, ReportWindow& report);
 
     ctrGraphicalViewVer2 GVSchool;
     ctrGraphicalLabelLite GLSchoolMenu;
@@ -128,13 +126,46 @@ class SchoolScreen {
     void switchSubList(int Index);
     void teacherCommand(int Index);
     void studentCommand(int Index);
-    // Disables the school, sets the message type and opens the dialog over it.
-    void openDialog(std::int32_t type, std::int32_t kind, const std::string& text, const std::string& action);
+    // Disables the school and opens the dialog of the message type over it.
+    void openDialog(std::int32_t type, const std::string& text, const std::string& action,
+                    std::optional<std::int32_t> layout = {});
     // school_screen.confirm.cpp
     void GLContract_Click();
     void GLContract_RightClick();
-    // school_screen.dialogs.cpp
+    // school_screen.dialogs.cpp: OK of the school's dialogs, each carried
+    // out with the buttons off and then the dialog closed; an item use that
+    // reported leaves the report box to be clicked.
+    enum class Answer { Done, Refused, Reporting };
+    DialogNext carryOut(MessageDialog& dialog, const std::function<Answer()>& answer);
+    Answer admitNewcomers();
+    Answer contractSponsors();
+    Answer hireOffer();
+    Answer endContract();
+    Answer payBonus();
+    Answer useItem(ReportWindow& report);
+    Answer guideCourse();
+    Answer workArbeit();
+    Answer bookCamp();
+    Answer placeBuildingItem();
     std::vector<std::string> markedNames() const;
+    std::string slot(std::int32_t key) const;
+    std::int16_t markedRow() const;
+    // school_screen.closing.cpp: what each dialog gives back when it closes
+    // (a confirmed camp then runs its month); cancel of a new-year question
+    // leaves its list open.
+    void newYearListKept();
+    void admissionClosed();
+    void sponsorsClosed();
+    void contractClosed();
+    void teacherCancelClosed();
+    void itemUseClosed();
+    void courseClosed();
+    void bonusClosed();
+    void actionClosed();
+    void buildingItemClosed();
+    void dayNoticeClosed();
+    void logClosed();
+    void StartCampIfBooked();
     // school_screen.status.cpp
     void GParam_GaugeClick(int Index, bool& Selected);
     // school_screen.day.cpp

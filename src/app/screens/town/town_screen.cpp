@@ -49,9 +49,9 @@ TownScreen::TownScreen(FormContext& context)
     GLReturnCity.Click.subscribe([this] { GLReturnCity_Click(); });
     GLReturnCity.MouseMove.subscribe([this](int&, int&, int&, int&) { tip(captions::kBackToPlaces); });
     GLReturnCity.MouseLeave.subscribe([this] { tip(captions::kWelcome); });
-    GLBuy.Click.subscribe([this] { GLBuy_Click(); });
-    GLSell.Click.subscribe([this] { GLSell_Click(); });
-    GLMultipurpose.Click.subscribe([this] { GLMultipurpose_Click(); });
+    GLBuy.Click.subscribe([this] { press(&TownPlace::buy); });
+    GLSell.Click.subscribe([this] { press(&TownPlace::sell); });
+    GLMultipurpose.Click.subscribe([this] { press(&TownPlace::action); });
     for (ctrGraphicalLabelLite* button : {&GLReturnCity, &GLBuy, &GLSell, &GLMultipurpose})
         button->Sound.subscribe(playControlSound);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/screens/town/town_place.h"
+#include "app/shell/dialog_types.h"
 #include "app/shell/form_context.h"
 #include "app/shell/report_window.h"
 
@@ -13,17 +15,24 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+class MessageDialog;
 
 // The town screen on picCity: the place menu (six places and the way back
 // to the school), and inside a place its picture, the list GGShop of what
 // it offers, the message box GMSGCity and the action buttons GLBuy, GLSell
 // and GLMultipurpose, whose meaning depends on the place. Every trade goes
 // through a dialog and is carried out by the facade.
-// Pieces: town_screen.cpp (layout, place menu), .places.cpp (entering a
-// place, the list and its row selection), .actions.cpp (the action buttons
-// and what their dialogs do on OK, cancel and closing).
+// Each place is a row of a table (town_place.h): its name and picture, its
+// list, its action buttons and its dialogs' message type.
+// Pieces: town_screen.cpp (layout, place menu), town_places.cpp (the table),
+// .places.cpp (entering a place, the list), .marks.cpp (a row marked at each
+// place), .actions.cpp (the action buttons),
+// town_dialogs.cpp (the rows of its message types), .trades.cpp (their OK
+// steps), .quantities.cpp (their slider lines and the units marked for sale).
 class TownScreen {
   public:
     explicit TownScreen(FormContext& context);
@@ -46,16 +55,9 @@ class TownScreen {
     // hidden and emptied) without rows or while a fill runs.
     bool FillShopGrid(std::int16_t SortCol, std::int32_t SortType);
 
-    // town_screen.actions.cpp: the town's dialogs (message types 2 and 4 to
-    // 8). OK carries out the confirmed trade with the dialog's quantity n or
-    // the units marked for sale, then closes the dialog, or, when a ticket
-    // draw has reported, leaves the report box to be clicked.
-    void TownDialogOK(const std::string& OKCaption, std::int16_t n,
-                      const host::runtime::Collection<std::string>& units, ReportWindow& report);
-    // Cancel (and a notice's button) drops the row's mark, then closes.
-    void TownDialogCancel();
-    // The closing steps: the town usable again, its status panel refreshed.
-    void CloseTownDialog(std::int32_t type);
+    // town_dialogs.cpp: the rows of the town's message types (2 and 4 to 8),
+    // whose steps are the screen's own.
+    void RegisterDialogs(DialogTypes& types, ReportWindow& report);
 
     ctrGraphicalViewVer2 GVCity;
     ctrGraphicalLabelLite GLCityMenu;
@@ -81,15 +83,52 @@ class TownScreen {
     void GGShop_RowSelect(std::int16_t Row);
     void GGShop_MouseSelect(std::int16_t Row);
     void GGShop_CheckRowChange(std::int16_t NewRow);
-    // town_screen.actions.cpp
-    void GLBuy_Click();
-    void GLSell_Click();
-    void GLMultipurpose_Click();
+    // town_places.cpp: the table of the places; nullptr for a key that
+    // names none.
+    static const TownPlace* placeOf(MenuKey key);
+    const TownPlace* currentPlace() const;
+    // town_screen.marks.cpp: a list row marked or unmarked at each place.
+    void markCompany(std::int16_t Row, bool marked, const std::string& name);
+    void markRecipe(std::int16_t Row, bool marked, const std::string& name);
+    void markTicket(std::int16_t Row, bool marked, const std::string& name);
+    void markExchangeLine(std::int16_t Row, bool marked, const std::string& name);
+    void markBuilding(std::int16_t Row, bool marked, const std::string& name);
+    void markShopItem(std::int16_t Row, bool marked, const std::string& name);
+    // town_screen.actions.cpp: an action button pressed at the current place.
+    void press(void (TownScreen::*TownPlace::*button)());
+    void askBuyShares();
+    void askSellShares();
+    void askProcessing();
+    void askBuyItem();
+    void askSellItem();
+    void askTickets();
+    void askPointExchange();
+    void askPermit();
     void switchRecipes();
     void switchShopList();
-    // Disables the town, sets the message type and opens the dialog over it.
-    void openDialog(std::int32_t type, std::int32_t kind, const std::string& body, const std::string& action);
-    void drawTickets(std::int16_t n);
+    std::string slot(std::int32_t key) const;
+    // Disables the town and opens the current place's dialog over it, in
+    // its type's layout or the one given.
+    void openDialog(const std::string& body, const std::string& action,
+                    std::optional<std::int32_t> layout = {});
+    // town_screen.trades.cpp: the trades carried out on OK, the town given back.
+    void tradeShares(MessageDialog& dialog);
+    void processItem(MessageDialog& dialog);
+    void tradeItem(MessageDialog& dialog);
+    void exchangePoints(MessageDialog& dialog);
+    void applyForBuilding(MessageDialog& dialog);
+    DialogNext drawTickets(MessageDialog& dialog, ReportWindow& report);
+    void townGivenBack();
+    // The list row the dialog is about.
+    std::int16_t chosenRow() const;
+    // town_screen.quantities.cpp: the slider's second line of each trade
+    // and the units marked for sale.
+    void sharesCounted(MessageDialog& dialog, std::int64_t n) const;
+    std::string processingLine(std::int64_t n) const;
+    std::string ticketsLine(std::int64_t n) const;
+    std::string exchangeLine(std::int64_t n) const;
+    std::string itemShopLine(std::int64_t n) const;
+    bool unitsMarked(MessageDialog& dialog) const;
 
     FormContext& context_;
     bool placeEntering_ = false;

@@ -1,7 +1,6 @@
 #include "app/screens/town/town_screen.h"
 
 #include "app/screens/town/town_captions.h"
-#include "app/shell/message_types.h"
 
 #include "economy/companies/cls_get_company.h"
 #include "grids/columns/gg_ver2_headers.h"
@@ -15,9 +14,6 @@ namespace {
 
 namespace captions = town_captions;
 
-using host::runtime::CInt;
-using host::runtime::CLng;
-
 constexpr std::int16_t kNoSort = -1;
 constexpr std::int16_t kVisibleRows = 20;
 constexpr std::int16_t kRowHeight = 22;
@@ -25,43 +21,29 @@ constexpr std::int16_t kRowHeight = 22;
 constexpr std::int16_t kSharesColumn = 3;
 constexpr std::int32_t kDescending = 1;
 
-// Columns of the lists: the name of the row's company, item or place, and
-// per list the price and the count.
+// The name of the row's company, item or place.
 constexpr std::int16_t kNameColumn = 1;
-constexpr std::int16_t kPriceColumn = 2;
-constexpr std::int16_t kCountColumn = 3;
-constexpr std::int16_t kTicketsHeldColumn = 2;
 
 } // namespace
 
 void TownScreen::EnterTownPlace() {
+    const TownPlace* place = currentPlace();
+    if (place == nullptr) return;
     for (int i = 0; i <= GLShop.UBound(); ++i)
         GLShop(i).setVisible(false);
     GMSGCity.setVisible(false);
     auto& picCity = context_.pictures.picCity;
-    const MenuKey place = context_.data.GetMenu();
-    context_.images.SetImage(picCity, std::string(place.name()));
+    context_.images.SetImage(picCity, std::string(place->picture));
     picCity.Refresh();
     context_.DoEvents();
 
-    if (place == menu_key::kStocks) {
+    if (place->shareMarket) {
         FillCompanyGrid();
-    } else if (place == menu_key::kProcessing) {
-        GLMultipurpose.Text(std::string(captions::kAllRecipes));
-        FillShopGrid(kNoSort, 0);
-        GLMultipurpose.Text(std::string(captions::kRecipesFromHeld));
-        GLMultipurpose.setVisible(true);
-    } else if (place == menu_key::kItemShop) {
-        GLMultipurpose.Text(std::string(captions::kShopGoods));
-        FillShopGrid(kNoSort, 0);
-        GLMultipurpose.setVisible(true);
     } else {
+        GLMultipurpose.Text(std::string(place->listCaption));
         FillShopGrid(kNoSort, 0);
-        const std::string_view action = place == menu_key::kPointExchange    ? captions::kExchangePoints
-                                        : place == menu_key::kTicketExchange ? captions::kExchangeTickets
-                                                                             : captions::kApply;
-        GLMultipurpose.Text(std::string(action));
-        GLMultipurpose.setVisible(false);
+        GLMultipurpose.Text(std::string(place->actionCaption));
+        GLMultipurpose.setVisible(place->actionShown);
     }
 
     for (ctrGraphicalLabelLite* button : {&GLBuy, &GLSell, &GLMultipurpose, &GLReturnCity})
@@ -70,7 +52,7 @@ void TownScreen::EnterTownPlace() {
     tip(captions::kWelcome);
     GMSGCity.Refresh();
     GMSGCity.setVisible(true);
-    GLCityMenu.Text(std::string(place.name()));
+    GLCityMenu.Text(std::string(place->key.name()));
     GLCityMenu.Refresh();
     GVCity.RePaint();
 }
@@ -130,68 +112,8 @@ bool TownScreen::FillShopGrid(std::int16_t SortCol, std::int32_t SortType) {
 }
 
 void TownScreen::GGShop_RowSelect(std::int16_t Row) {
-    clsData& data = context_.data;
-    clsTMPData& CTMP = context_.CTMP;
-    const bool marked = GGShop.Checked(Row);
-    const std::string name = GGShop.GetData(Row, kNameColumn);
-    const MenuKey place = data.GetMenu();
-    if (place == menu_key::kStocks) {
-        const bool canSell = marked && CInt(GGShop.GetData(Row, kCountColumn)) > 0;
-        const bool canBuy = marked && data.IsEnoughMoney(name);
-        GLSell.setVisible(canSell);
-        GLBuy.setVisible(canBuy);
-        if (canSell || canBuy) {
-            CTMP.SetDataSingle(clsTMPData::kCompany, name);
-            CTMP.SetDataSingle(clsTMPData::kCompanyRow, Row);
-            CTMP.SetDataSingle(clsTMPData::kSharePrice, CLng(GGShop.GetData(Row, kPriceColumn)));
-            CTMP.SetDataSingle(clsTMPData::kSharesHeld, CInt(GGShop.GetData(Row, kCountColumn)));
-        }
-    } else if (place == menu_key::kProcessing) {
-        const bool canMake = marked && data.GetMaxItemMixture(name) > 0;
-        GLBuy.setVisible(canMake);
-        if (canMake) {
-            CTMP.SetDataSingle(clsTMPData::kCheckedRow, Row);
-            CTMP.SetDataSingle(clsTMPData::kRecipe, name);
-            CTMP.SetDataSingle(clsTMPData::kProcessingPrice, CLng(GGShop.GetData(Row, kPriceColumn)));
-        }
-    } else if (place == menu_key::kTicketExchange) {
-        const std::int16_t held = marked ? CInt(GGShop.GetData(Row, kTicketsHeldColumn)) : std::int16_t{0};
-        GLMultipurpose.setVisible(held >= 1);
-        if (held >= 1) {
-            CTMP.SetDataSingle(clsTMPData::kTicketsHeld, held);
-            CTMP.SetDataSingle(clsTMPData::kCheckedRow, Row);
-            CTMP.SetDataSingle(clsTMPData::kTicket, name);
-        }
-    } else if (place == menu_key::kPointExchange) {
-        const bool can = marked && data.GetEnablePermit(name);
-        GLMultipurpose.setVisible(can);
-        if (can) {
-            CTMP.SetDataSingle(clsTMPData::kCheckedRow, Row);
-            CTMP.SetDataSingle(clsTMPData::kExchangeLine, name);
-        }
-    } else if (place == menu_key::kPermitOffice) {
-        const bool can = marked && data.GetEnableBuild(name);
-        GLMultipurpose.setVisible(can);
-        if (can) {
-            CTMP.SetDataSingle(clsTMPData::kCheckedRow, Row);
-            CTMP.SetDataSingle(clsTMPData::kBuilding, name);
-        }
-    } else if (place == menu_key::kItemShop) {
-        if (!marked) {
-            GLBuy.setVisible(false);
-            GLSell.setVisible(false);
-            return;
-        }
-        const bool someLeft = CLng(GGShop.GetData(Row, kCountColumn)) != 0;
-        if (GLMultipurpose.Text() == captions::kShopGoods)
-            GLBuy.setVisible(data.IsEnoughMoney(std::to_string(CLng(GGShop.GetData(Row, kPriceColumn)))) &&
-                             someLeft);
-        else
-            GLSell.setVisible(someLeft);
-        CTMP.SetMSGType(message_type::kItemShop);
-        CTMP.SetDataSingle(clsTMPData::kCheckedRow, Row);
-        CTMP.SetDataSingle(clsTMPData::kItem, name);
-    }
+    if (const TownPlace* place = currentPlace())
+        (this->*place->rowMarked)(Row, GGShop.Checked(Row), GGShop.GetData(Row, kNameColumn));
 }
 
 void TownScreen::GGShop_MouseSelect(std::int16_t Row) {
@@ -199,6 +121,7 @@ void TownScreen::GGShop_MouseSelect(std::int16_t Row) {
 }
 
 void TownScreen::GGShop_CheckRowChange(std::int16_t NewRow) {
-    const bool market = context_.data.GetMenu() == menu_key::kStocks;
+    const TownPlace* place = currentPlace();
+    const bool market = place != nullptr && place->shareMarket;
     context_.CTMP.SetDataSingle(market ? clsTMPData::kCompanyRow : clsTMPData::kCheckedRow, NewRow);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/dialog_types.h"
 #include "app/shell/form_context.h"
 
 #include "grids/list_grid/ctr_graphical_grid_ver2.h"
@@ -22,7 +23,8 @@
 // Pieces: unit_screen.cpp (layout, opening, the panel and the grid marks),
 // .status.cpp (the unit's values and the tips), .placement.cpp (the clicks
 // of the three views), .pickers.cpp (the line and battle-item dialogs),
-// .presets.cpp (the saved units and the two commands).
+// .presets.cpp (the saved units and the two commands), unit_dialogs.cpp
+// (the rows of the pickers' message types).
 class UnitScreen {
   public:
     // Where a placement click comes from.
@@ -65,10 +67,8 @@ class UnitScreen {
     // The dialog's grid of every line, or of the battle items still free.
     void FillLineSelectGrid(ctrGraphicalGridVer2& GGMSG);
     void FillBattleItemGrid(ctrGraphicalGridVer2& GGMSG);
-    // The picker's OK: the marked line or item is taken.
-    void ApplyUnitPick(std::int32_t MSGType);
-    // The picker has gone: the screen is given back.
-    void EndUnitPick();
+    // unit_dialogs.cpp: the rows of the pickers' message types (17, 19).
+    void RegisterDialogs(DialogTypes& types);
 
     // The unit on screen: its line, members and item.
     clsUnitData formedUnit() const;
@@ -106,6 +106,11 @@ class UnitScreen {
     void GLUnitNumber_Click(int Index);
     void GLUnitNumber_RightClick(int Index);
     // unit_screen.pickers.cpp
+    // The pickers' OK: the marked line or item is taken.
+    void ApplyPickedLine();
+    void ApplyPickedItem();
+    // The picker has gone: the screen is given back.
+    void EndUnitPick();
     void GLUnitLine_Click();
     void GLUnitItem_Click();
     void GLUnitItem_RightClick();

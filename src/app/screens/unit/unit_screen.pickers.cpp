@@ -2,6 +2,7 @@
 
 #include "app/screens/unit/unit_captions.h"
 #include "app/shell/message_types.h"
+#include "app/shell/open_dialog.h"
 
 #include "grids/columns/gg_ver2_headers.h"
 
@@ -22,20 +23,16 @@ void UnitScreen::GLUnitLine_Click() {
     auto& picUnit = context_.pictures.picUnit;
     picUnit.setEnabled(false);
     GGUnit.setVisible(false);
-    context_.CTMP.SetMSGType(message_type::kFormation);
-    context_.screens.ShowDialog(dialog_layout::kFormation, picUnit, "picUnit",
-                                std::string(captions::kPickLine), std::string(captions::kPick),
-                                {.Left = 0, .Top = 0, .Width = 500, .Height = 300});
+    OpenDialog(context_, message_type::kFormation, picUnit, "picUnit", std::string(captions::kPickLine),
+               std::string(captions::kPick), {.Left = 0, .Top = 0, .Width = 500, .Height = 300});
 }
 
 void UnitScreen::GLUnitItem_Click() {
     auto& picUnit = context_.pictures.picUnit;
     picUnit.setEnabled(false);
     GGUnit.setVisible(false);
-    context_.CTMP.SetMSGType(message_type::kBattleItem);
-    context_.screens.ShowDialog(dialog_layout::kBattleItem, picUnit, "picUnit",
-                                std::string(captions::kPickItem), std::string(captions::kPick),
-                                {.Left = 0, .Top = 0, .Width = 600, .Height = 300});
+    OpenDialog(context_, message_type::kBattleItem, picUnit, "picUnit", std::string(captions::kPickItem),
+               std::string(captions::kPick), {.Left = 0, .Top = 0, .Width = 600, .Height = 300});
 }
 
 void UnitScreen::GLUnitItem_RightClick() {
@@ -72,15 +69,16 @@ void UnitScreen::fillPickerGrid(ctrGraphicalGridVer2& GGMSG, const std::string& 
     GGMSG.setVisible(true);
 }
 
-void UnitScreen::ApplyUnitPick(std::int32_t MSGType) {
-    if (MSGType == message_type::kFormation) {
-        const std::string line = context_.CTMP.GetDataSingle(clsTMPData::kPickedFormation).toString();
-        GLUnitLineData.Text(line);
-        ResetUnitMembers();
-        DrawLineCells(line);
-    } else if (MSGType == message_type::kBattleItem) {
-        GLUnitItemData.Text(context_.CTMP.GetDataSingle(clsTMPData::kPickedBattleItem).toString());
-    }
+void UnitScreen::ApplyPickedLine() {
+    const std::string line = context_.CTMP.GetDataSingle(clsTMPData::kPickedFormation).toString();
+    GLUnitLineData.Text(line);
+    ResetUnitMembers();
+    DrawLineCells(line);
+    ShowUnitStatus();
+}
+
+void UnitScreen::ApplyPickedItem() {
+    GLUnitItemData.Text(context_.CTMP.GetDataSingle(clsTMPData::kPickedBattleItem).toString());
     ShowUnitStatus();
 }
 

@@ -137,6 +137,7 @@ class BattleStage : public schooltest::SchoolGame {
         mdlQuorvel::LoadGameData(Data());
         Data().TestPlay();
         screen.BuildBattleScreen([](std::int16_t) {});
+        screen.RegisterDialogs(context.dialogs);
         Data().Report.subscribe([this](std::string& MSG) { reports.push_back(MSG); });
         Battle().DebugOutPut.subscribe([this](std::string& message) { battleLog.push_back(message); });
     }
