@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -64,7 +65,7 @@ void BM_DecodeImageRecords(benchmark::State& state) {
         return;
     }
     const auto records = AssetTable::ImageRecords();
-    std::vector<std::vector<std::uint8_t>> restored;
+    std::vector<std::span<std::uint8_t>> restored;
     for (std::size_t i = 0; i < records.size(); ++i)
         restored.push_back(GetByteRange(*archive, records[i].first,
                                         AssetTable::LastByte(records, i, AssetTable::kImageArchiveSize),

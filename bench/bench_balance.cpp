@@ -1,3 +1,4 @@
+#include "balance/balance_calendar.h"
 #include "balance/balance_game.h"
 #include "balance/dedicated_player.h"
 #include "balance/sensible_player.h"
@@ -19,38 +20,30 @@ host::runtime::ScopedInstall<std::filesystem::path> gameFolder() {
         std::make_unique<std::filesystem::path>(host::sys::programFolder().parent_path()));
 }
 
-// The balance harness's sensible player over one school year, a new seed
-// each time: years per second.
-void BM_BalanceSensibleYear(benchmark::State& state) {
+// The player over the given school years, a new seed each time.
+template <class Player> void playYears(benchmark::State& state, int years) {
     const auto folder = gameFolder();
     statetest::packedMasterData();
     std::uint32_t seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
         BalanceGame game(seed++);
-        SensiblePlayer player(game);
+        Player player(game);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(player.play(1).daysPlayed);
+        benchmark::DoNotOptimize(player.play(years).daysPlayed);
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+// The balance harness's sensible player over one school year: years per second.
+void BM_BalanceSensibleYear(benchmark::State& state) {
+    playYears<SensiblePlayer>(state, 1);
+}
 BENCHMARK(BM_BalanceSensibleYear)->Unit(benchmark::kMillisecond);
 
-// The long run's dedicated player over fifteen school years, a new seed each
-// time: long runs per second.
+// The long run's dedicated player over fifteen school years: long runs per second.
 void BM_BalanceDedicatedLongRun(benchmark::State& state) {
-    constexpr int kYears = 15;
-    const auto folder = gameFolder();
-    statetest::packedMasterData();
-    std::uint32_t seed = 1;
-    for (auto _ : state) {
-        state.PauseTiming();
-        BalanceGame game(seed++);
-        DedicatedPlayer player(game);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(player.play(kYears).daysPlayed);
-    }
-    state.SetItemsProcessed(state.iterations());
+    playYears<DedicatedPlayer>(state, balance_calendar::kLongRunYears);
 }
 BENCHMARK(BM_BalanceDedicatedLongRun)->Unit(benchmark::kSecond);
 

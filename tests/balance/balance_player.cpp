@@ -1,4 +1,5 @@
 #include "balance/balance_player.h"
+#include "balance/balance_calendar.h"
 #include "support/facade_managers.h"
 
 #include "host/runtime/convert.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 using host::runtime::CInt;
+using namespace balance_calendar;
 
 namespace {
 
@@ -22,9 +24,6 @@ constexpr std::int16_t kQuestMenu = 7;
 // GetClassData's pick lists.
 constexpr std::int16_t kLessonList = 0;
 constexpr std::int16_t kTeacherList = 1;
-constexpr std::int16_t kGraduationEveMonth = 3;
-constexpr std::int16_t kGraduationEveDay = 27;
-constexpr std::int16_t kLastDay = 28;
 // The date commands: one day, or to the week's end.
 constexpr std::int16_t kOneDay = 1;
 constexpr std::int16_t kToWeekEnd = 2;
@@ -260,21 +259,30 @@ std::int16_t BalancePlayer::medianLevel(std::int16_t ability) const {
 }
 
 std::vector<std::string> BalancePlayer::strongestTeam(std::int16_t needPhysical) const {
-    std::vector<std::pair<long, std::string>> fit;
-    for (const clsGetGridData& row : managers(data_).students().GetEnableUnitMember(needPhysical)) {
+    std::vector<std::string> fit;
+    for (const clsGetGridData& row : managers(data_).students().GetEnableUnitMember(needPhysical))
+        fit.push_back(row.Data(1));
+    if (fit.size() < clsUnitData::Positions) return {};
+    std::vector<std::string> team = strongestFirst(fit);
+    team.resize(clsUnitData::Positions);
+    return team;
+}
+
+std::vector<std::string> BalancePlayer::strongestFirst(const std::vector<std::string>& names) const {
+    std::vector<std::pair<long, std::string>> strengths;
+    for (const std::string& name : names) {
         clsStudent* student = nullptr;
-        if (!managers(data_).students().GetStudent(row.Data(1), student)) continue;
+        if (!managers(data_).students().GetStudent(name, student)) continue;
         long strength = 0;
         for (std::int16_t n = 1; n <= ability::kCount; ++n)
             strength += student->GetAbility(n);
-        fit.emplace_back(-strength, row.Data(1));
+        strengths.emplace_back(-strength, name);
     }
-    if (fit.size() < clsUnitData::Positions) return {};
-    std::sort(fit.begin(), fit.end());
-    std::vector<std::string> team;
-    for (std::size_t k = 0; k < clsUnitData::Positions; ++k)
-        team.push_back(fit[k].second);
-    return team;
+    std::sort(strengths.begin(), strengths.end());
+    std::vector<std::string> ordered;
+    for (const auto& [strength, name] : strengths)
+        ordered.push_back(name);
+    return ordered;
 }
 
 void BalancePlayer::sendTeam(const std::vector<std::string>& members, const std::string& quest) {
@@ -301,8 +309,8 @@ const std::vector<std::string>& BalancePlayer::places() const {
 
 std::vector<std::string> BalancePlayer::studentNames() const {
     std::vector<std::string> names;
-    for (const clsGetGridData& row : managers(data_).students().GetStudentData())
-        names.push_back(row.Data(1));
+    for (const std::string& name : managers(data_).students().GetALLStudentName())
+        names.push_back(name);
     return names;
 }
 

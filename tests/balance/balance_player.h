@@ -59,6 +59,8 @@ struct BalanceRun {
     double levelAtStart = 0;
     std::vector<double> levelBeforeGraduation;
     std::vector<BalanceYear> years;
+    // The dear shop items given to students, one entry a unit.
+    std::vector<std::string> dearItemsGiven;
     // The school year (1 = the first) whose end raised the ending; 0 for none.
     int endingYear = 0;
     int secondEndingYear = 0;
@@ -118,11 +120,15 @@ class BalancePlayer {
     Teacher bestTeacher(const std::string& lesson) const;
     // The class's median level in one ability.
     std::int16_t medianLevel(std::int16_t ability) const;
+    // The named students by their summed abilities, the strongest first.
+    std::vector<std::string> strongestFirst(const std::vector<std::string>& names) const;
+    void noteDearItemGiven(const std::string& item) { run_.dearItemsGiven.push_back(item); }
+    // The students on the roster, in its order.
+    std::vector<std::string> studentNames() const;
 
   private:
     std::vector<std::string> strongestTeam(std::int16_t needPhysical) const;
     void sendTeam(const std::vector<std::string>& members, const std::string& quest);
-    std::vector<std::string> studentNames() const;
     double meanLevel() const;
     double bestFiveLevel() const;
     // The year ending with the April 1 just reached, from the battle points

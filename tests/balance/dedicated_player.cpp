@@ -1,4 +1,5 @@
 #include "balance/dedicated_player.h"
+#include "balance/balance_calendar.h"
 #include "support/facade_managers.h"
 
 #include "host/runtime/convert.h"
@@ -9,16 +10,21 @@
 
 using host::runtime::CInt;
 using host::runtime::CLng;
+using namespace balance_calendar;
 
 namespace {
 
 // Money kept back for the salaries of the months to come.
 constexpr std::int32_t kReserve = 20000;
-constexpr std::int16_t kWeek = 7;
-constexpr std::int16_t kGuidanceFrom = 1;
-constexpr std::int16_t kGuidanceTo = 3;
 // The course with the most rank-up points that guidance offers.
 const std::string kCourse = "軍師";
+// The shop's books for the leavers guided into the course (one to meet its
+// rule, one to keep in touch after graduation), and the one for the team.
+const std::vector<std::string> kLeaverBooks = {"王佐の書", "女神の四つ葉"};
+const std::string kTeamBook = "英雄の書";
+// The item shop's view of its shelf (the toggle's caption names the view it opens).
+const std::string kShelf = "所持品を表示する";
+const std::string kBuy = "購入";
 
 // The rows of the open menu's list; none when it has no list.
 host::runtime::Collection<clsGetGridData> rowsOf(clsData& data, MenuKey menu, MenuKey subMenu) {
@@ -38,10 +44,14 @@ void DedicatedPlayer::beforeDay() {
     if (day() == 1) {
         buyPermits();
         build();
+        if (month() >= kGuidanceFrom && month() <= kGuidanceTo) {
+            guideLeavers();
+            equipLeavers();
+        }
+        strengthenTeam();
         hireBestTeachers();
         contractScout();
         takeSponsors();
-        if (month() >= kGuidanceFrom && month() <= kGuidanceTo) guideLeavers();
         if (month() == calendar_month::kTrainingCamp) bookCamp();
         fitTimetable();
     }
@@ -49,8 +59,8 @@ void DedicatedPlayer::beforeDay() {
         tournamentMonth_ = month();
         return;
     }
-    if (day() % kWeek == 0) sendQuest(false);
-    if (day() == 2 * kWeek) takeJob();
+    if (day() % kDaysPerWeek == 0) sendQuest(false);
+    if (day() == 2 * kDaysPerWeek) takeJob();
 }
 
 void DedicatedPlayer::hireBestTeachers() {
@@ -107,8 +117,42 @@ void DedicatedPlayer::takeSponsors() {
 }
 
 void DedicatedPlayer::guideLeavers() {
-    for (const clsGetGridData& row : managers(data()).students().GetStudentData())
-        if (data().CheckCourse(row.Data(1))) data().SetCourse(row.Data(1), kCourse);
+    for (const std::string& student : studentNames())
+        if (data().CheckCourse(student)) data().SetCourse(student, kCourse);
+}
+
+std::map<std::string, std::int32_t> DedicatedPlayer::shelf() {
+    data().SetMenu(menu_key::kItemShop);
+    std::map<std::string, std::int32_t> prices;
+    for (const clsGetGridData& row :
+         data().GetGridData(kShelf).value_or(host::runtime::Collection<clsGetGridData>{}))
+        prices[row.Data(1)] = CLng(row.Data(2));
+    return prices;
+}
+
+void DedicatedPlayer::give(const std::string& student, const std::string& item, std::int32_t price) {
+    if (data().GetMoney() - price < kReserve || !data().SetItemChange(item, kBuy, 1)) return;
+    data().SetUseConsumeItem(student, item);
+    noteDearItemGiven(item);
+}
+
+void DedicatedPlayer::equipLeavers() {
+    const std::map<std::string, std::int32_t> prices = shelf();
+    for (const std::string& student : studentNames()) {
+        if (data().GetStudentCourse(student) != kCourse) continue;
+        for (const std::string& book : kLeaverBooks)
+            if (prices.count(book) && given_.insert(student + ":" + book).second)
+                give(student, book, prices.at(book));
+    }
+}
+
+void DedicatedPlayer::strengthenTeam() {
+    const std::map<std::string, std::int32_t> prices = shelf();
+    if (!prices.count(kTeamBook)) return;
+    std::vector<std::string> team = strongestFirst(studentNames());
+    team.resize(std::min(team.size(), std::size_t{clsUnitData::Positions}));
+    for (const std::string& student : team)
+        give(student, kTeamBook, prices.at(kTeamBook));
 }
 
 void DedicatedPlayer::bookCamp() {

@@ -3,12 +3,14 @@
 #include "balance/sensible_player.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 // Plays as a committed person: the best teachers the money affords up to
 // the limit, every permit and building it can pay for, a scout, sponsors,
-// career guidance for the leavers, the dearest camp it can spare, the
+// career guidance for the leavers and the shop's dear books for those
+// guided and for the team, the dearest camp it can spare, the
 // sensible timetable, every tournament in the formation that last won that
 // month's field (the next strongest after a loss), battle items, quests
 // every week, skills used in battle.
@@ -28,6 +30,12 @@ class DedicatedPlayer : public SensiblePlayer {
     void contractScout();
     void takeSponsors();
     void guideLeavers();
+    void equipLeavers();
+    void strengthenTeam();
+    // The item shop's shelf: each item's price.
+    std::map<std::string, std::int32_t> shelf();
+    // Buys the item and gives it to the student, once, when the money allows.
+    void give(const std::string& student, const std::string& item, std::int32_t price);
     void bookCamp();
     // The formations by the strength of the team's sheet in them, strongest first.
     std::vector<std::string> formationsByStrength(const std::vector<std::string>& members);
@@ -44,4 +52,6 @@ class DedicatedPlayer : public SensiblePlayer {
     int tournamentMonth_ = 0;
     std::string tournamentFormation_;
     std::size_t placesSeen_ = 0;
+    // "student:item" for every dear item given.
+    std::set<std::string> given_;
 };

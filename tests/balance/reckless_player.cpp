@@ -1,13 +1,15 @@
 #include "balance/reckless_player.h"
+#include "balance/balance_calendar.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr long kTeachersKept = 3;
-constexpr std::int16_t kDaysPerWeek = 7;
 
 } // namespace
+
+using balance_calendar::kDaysPerWeek;
 
 void RecklessPlayer::beforeDay() {
     hireTeachers(kTeachersKept, 0);

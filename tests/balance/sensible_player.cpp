@@ -1,4 +1,5 @@
 #include "balance/sensible_player.h"
+#include "balance/balance_calendar.h"
 
 #include "students/abilities.h"
 
@@ -9,9 +10,10 @@ namespace {
 
 constexpr long kTeachersKept = 3;
 constexpr std::int32_t kMoneyReserve = 10000;
-constexpr std::int16_t kFirstQuestDay = 7;
-constexpr std::int16_t kJobDay = 14;
-constexpr std::int16_t kSecondQuestDay = 21;
+// The ends of the first three weeks.
+constexpr std::int16_t kFirstQuestDay = balance_calendar::kDaysPerWeek;
+constexpr std::int16_t kJobDay = 2 * balance_calendar::kDaysPerWeek;
+constexpr std::int16_t kSecondQuestDay = 3 * balance_calendar::kDaysPerWeek;
 
 // What a sword-led team fights with: strength, the sword, its offence and
 // defence abilities, and the attack formation it stands in.

@@ -38,10 +38,12 @@ bool covers(const Control& control, gdi::Point parentOrigin, const gdi::Rect& ar
     return look && look->bitmap().width() >= control.Width() && look->bitmap().height() >= control.Height();
 }
 
-// Whether one of children[first..] hides all of area.
+// Whether one of children[first..] hides all of area. The front is asked
+// first: a surface is made when its look is first asked for, and the front
+// one is drawn anyway.
 bool hiddenBy(const std::vector<Control*>& children, std::size_t first, gdi::Point origin,
               const gdi::Rect& area) {
-    for (std::size_t j = first; j < children.size(); ++j)
+    for (std::size_t j = children.size(); j-- > first;)
         if (covers(*children[j], origin, area)) return true;
     return false;
 }
