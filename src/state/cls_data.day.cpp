@@ -5,7 +5,7 @@
 #include "host/runtime/convert.h"
 #include "platform/services/game_services.h"
 #include "school/system/calendar_months.h"
-#include "state/save/save_managers.h"
+#include "state/game_snapshot.h"
 #include "students/student/cls_student.h"
 
 namespace {
@@ -17,12 +17,12 @@ constexpr std::int16_t kFirstDay = 1;
 } // namespace
 
 void clsData::guardedCommand(const std::function<void()>& command) {
-    SaveManagers managers = saveManagers();
-    const SaveParts before = getSaveParts(managers);
+    GameSnapshot::Game game{saveManagers(), *cMngCountry, *cMenu, WinnerUnit};
+    GameSnapshot before(game);
     try {
         command();
     } catch (...) {
-        setSaveParts(managers, before);
+        before.restore(game);
         throw;
     }
 }

@@ -439,8 +439,8 @@ class clsData : public mdlQuorvel::GameDataReceiver, public SystemHooks, public 
     };
     void subscribeDayEngine();
     // cls_data.day.cpp
-    // Runs a date command; when it fails, the nine save strings taken before
-    // it are put back and the error goes on, so the game never goes on half-changed.
+    // Runs a command; when it fails, the game taken before it (GameSnapshot)
+    // is put back and the error goes on, so the game never goes on half-changed.
     void guardedCommand(const std::function<void()>& command);
     void runDay();
     void RunCampDay();

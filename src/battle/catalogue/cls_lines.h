@@ -41,6 +41,9 @@ class clsLines {
     // Every defeat count back to 0 (a new game).
     void SetDataInit();
     std::string GetSaveData() const;
+    // The defeat counts in catalogue order, taken aside and put back as they were.
+    std::vector<std::int16_t> snapshot() const;
+    void restore(const std::vector<std::int16_t>& counts);
 
     // The tournament's row in the quest list: "0", its name, the physical
     // cost, the prize money and kingdom points (empty without a prize row).

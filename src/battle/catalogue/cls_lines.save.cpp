@@ -29,3 +29,17 @@ void clsLines::SetSaveData(std::string_view text) {
     for (auto& [monster, count] : counts)
         monster->Count(count);
 }
+
+std::vector<std::int16_t> clsLines::snapshot() const {
+    std::vector<std::int16_t> counts;
+    counts.reserve(static_cast<std::size_t>(clMonster.count()));
+    for (const clsMonster& monster : clMonster)
+        counts.push_back(monster.Count());
+    return counts;
+}
+
+void clsLines::restore(const std::vector<std::int16_t>& counts) {
+    auto count = counts.begin();
+    for (clsMonster& monster : clMonster)
+        monster.Count(*count++);
+}

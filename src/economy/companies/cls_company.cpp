@@ -272,6 +272,11 @@ const char* clsCompany::outOfRange(const SavedState& state) const {
     return nullptr;
 }
 
+clsCompany::SavedState clsCompany::State() const {
+    return {HoldStock_,     StockPrice_, AverageStockPrice_, ReservedFlag_,
+            PassagePeriod_, Count_,      DelistTerm_,        PrevStockPrice_};
+}
+
 void clsCompany::Restore(const SavedState& state) {
     HoldStock_ = state.HoldStock;
     StockPrice_ = state.StockPrice;

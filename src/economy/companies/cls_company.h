@@ -57,6 +57,7 @@ class clsCompany {
     // than its period) raises the runtime's error.
     SavedState ReadSaveData(std::string_view text) const;
     void Restore(const SavedState& state);
+    SavedState State() const;
     void SetSaveData(std::string_view text) { Restore(ReadSaveData(text)); }
     void SetDataInit();
 

@@ -72,6 +72,9 @@ class clsMngCompany {
     // and changes nothing. Companies without a part keep their state.
     void SetSaveData(std::string_view text);
     std::string GetSaveData() const;
+    // Every company's running state in list order, taken aside and put back as it was.
+    std::vector<clsCompany::SavedState> snapshot() const;
+    void restore(const std::vector<clsCompany::SavedState>& states);
     // One share-price day for every company, with a price line for each
     // company whose shares are held when StockPriceReport is True.
     void SetFluctuation(std::int16_t intFluctuation, const std::string& strBoom, bool StockPriceReport);

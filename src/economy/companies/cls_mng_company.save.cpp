@@ -37,3 +37,17 @@ void clsMngCompany::SetSaveData(std::string_view text) {
     for (const Saved& saved : staged)
         saved.company->Restore(saved.state);
 }
+
+std::vector<clsCompany::SavedState> clsMngCompany::snapshot() const {
+    std::vector<clsCompany::SavedState> states;
+    states.reserve(static_cast<std::size_t>(Companies_.count()));
+    for (const clsCompany& company : Companies_)
+        states.push_back(company.State());
+    return states;
+}
+
+void clsMngCompany::restore(const std::vector<clsCompany::SavedState>& states) {
+    auto state = states.begin();
+    for (clsCompany& company : Companies_)
+        company.Restore(*state++);
+}

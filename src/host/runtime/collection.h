@@ -33,6 +33,16 @@ template <class T> class Collection {
             node->next.reset();
     }
 
+    // A collection of its own: the same keys in the same order, each value
+    // made by copyValue, so a value owning an object can copy it rather than share it.
+    template <class CopyValue> Collection copied(CopyValue copyValue) const {
+        Collection copy(fold_);
+        copy.nodes_.reserve(nodes_.size());
+        for (const auto& node : nodes_)
+            copy.insertAt(copy.nodes_.size(), copyValue(node->value), node->key);
+        return copy;
+    }
+
     long count() const { return static_cast<long>(nodes_.size()); }
     bool empty() const { return nodes_.empty(); }
 

@@ -195,3 +195,12 @@ std::int16_t clsSchoolPermit::field(std::int16_t low, std::int16_t high) const {
 void clsSchoolPermit::setField(std::int16_t low, std::int16_t high, std::int16_t value) {
     PermitWord = Method().SetRangeBITWORD(PermitWord, low, high, value);
 }
+
+void clsSchoolPermit::restore(const Snapshot& taken) {
+    PermitWord = taken.PermitWord;
+    Work = taken.Work;
+    ConstType = taken.ConstType;
+    ConstFLG = taken.ConstFLG;
+    ConstName = taken.ConstName;
+    FullTimeWait = taken.FullTimeWait;
+}

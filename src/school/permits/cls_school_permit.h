@@ -24,6 +24,17 @@ class clsSchoolPermit {
     // Six ":" fields; nothing changes unless every field converts.
     void SetSaveData(std::string_view strData);
     std::string GetSaveData() const;
+    // The permit and building state, taken aside and put back as it was.
+    struct Snapshot {
+        std::int32_t PermitWord;
+        std::int16_t Work;
+        std::int32_t ConstType;
+        std::int16_t ConstFLG;
+        std::string ConstName;
+        bool FullTimeWait;
+    };
+    Snapshot snapshot() const { return {PermitWord, Work, ConstType, ConstFLG, ConstName, FullTimeWait}; }
+    void restore(const Snapshot& taken);
 
     void NextMonth();
     void NextDay();

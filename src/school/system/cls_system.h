@@ -179,6 +179,33 @@ class clsSystem {
     std::string GetSaveData() const;
     // Nothing changes unless every field reads.
     void SetSaveData(std::string_view strData);
+    // The running state a command may change: the date and period, purse,
+    // points, buildings and their items, permits, quest counts, endings and
+    // play time, taken aside and put back as it was (then SchoolScaleUp, as
+    // after a load).
+    struct Snapshot {
+        std::int16_t KingdomYear;
+        std::int16_t KingdomMonth;
+        std::int16_t KingdomDay;
+        std::int16_t ClassCounter;
+        std::int32_t Money;
+        std::int32_t KingdomPoint;
+        std::int16_t BattlePoint;
+        std::int32_t ConstructBits;
+        std::int32_t ClassroomBits;
+        std::int32_t FacilitiesBits;
+        std::string LibraryItem;
+        std::string MuseumItem;
+        std::string ChapelItem;
+        bool EndingFLG;
+        bool Ending2FLG;
+        clsSchoolPermit::Snapshot permit;
+        std::vector<std::int16_t> questCounts;
+        clsTime PlayTime;
+        std::chrono::system_clock::time_point PlayStart;
+    };
+    Snapshot snapshot() const;
+    void restore(const Snapshot& taken);
     // Six fields, each closed by a backslash; at most 75 characters.
     std::string GetSaveDataHeader() const;
     std::string GetUnitSaveData() const;

@@ -177,3 +177,55 @@ std::string clsSystem::GetName() const {
         std::min<std::size_t>(StudentNames.size() - 1, std::numeric_limits<std::int16_t>::max()));
     return StudentNames[static_cast<std::size_t>(mdlZRDFunc::RandomInt(0, last))];
 }
+
+clsSystem::Snapshot clsSystem::snapshot() const {
+    Snapshot taken{KingdomYear,
+                   KingdomMonth,
+                   KingdomDay,
+                   ClassCounter,
+                   Money,
+                   KingdomPoint,
+                   BattlePoint,
+                   ConstructBits,
+                   ClassroomBits,
+                   FacilitiesBits,
+                   LibraryItem,
+                   MuseumItem,
+                   ChapelItem,
+                   EndingFLG,
+                   Ending2FLG,
+                   cSchoolPermit.snapshot(),
+                   {},
+                   PlayTime,
+                   PlayStart};
+    taken.questCounts.reserve(static_cast<std::size_t>(Quests.count()));
+    for (const clsQuest& quest : Quests)
+        taken.questCounts.push_back(quest.Count());
+    return taken;
+}
+
+void clsSystem::restore(const Snapshot& taken) {
+    KingdomYear = taken.KingdomYear;
+    KingdomMonth = taken.KingdomMonth;
+    KingdomDay = taken.KingdomDay;
+    ClassCounter = taken.ClassCounter;
+    Money = taken.Money;
+    KingdomPoint = taken.KingdomPoint;
+    BattlePoint = taken.BattlePoint;
+    ConstructBits = taken.ConstructBits;
+    ClassroomBits = taken.ClassroomBits;
+    FacilitiesBits = taken.FacilitiesBits;
+    LibraryItem = taken.LibraryItem;
+    MuseumItem = taken.MuseumItem;
+    ChapelItem = taken.ChapelItem;
+    EndingFLG = taken.EndingFLG;
+    Ending2FLG = taken.Ending2FLG;
+    cSchoolPermit.restore(taken.permit);
+    auto count = taken.questCounts.begin();
+    for (clsQuest& quest : Quests)
+        quest.SetSaveData(*count++);
+    PlayTime = taken.PlayTime;
+    PlayStart = taken.PlayStart;
+    std::string image = GetClassImageName();
+    SchoolScaleUp.raise(image);
+}

@@ -72,6 +72,17 @@ bool clsMngSchedule::CheckClass(std::int16_t ClassNum,
     return true;
 }
 
+clsMngSchedule clsMngSchedule::ownCopy() const {
+    // One allocation holds the forty copied records; each slot shares its ownership.
+    auto records = std::make_shared<std::array<clsClassSchedule, SlotCount>>();
+    Slots slots;
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        (*records)[slot] = *slots_[slot];
+        slots[slot] = std::shared_ptr<clsClassSchedule>(records, &(*records)[slot]);
+    }
+    return clsMngSchedule(std::move(slots));
+}
+
 std::shared_ptr<clsClassSchedule> clsMngSchedule::GetClassSchedule(std::int16_t DayofWeek,
                                                                    std::int16_t Number) const {
     return slots_[slotIndex(DayofWeek, Number)];

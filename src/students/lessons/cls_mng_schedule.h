@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // A student's weekly timetable: weekdays 1 (Monday) to 5 by periods 1 to 8.
 // Slot number = (weekday - 1) * 8 + (period - 1).
@@ -20,6 +21,8 @@ class clsMngSchedule {
     static constexpr int SlotCount = Weekdays * Periods;
 
     clsMngSchedule();
+    // A timetable with copies of the slot records, sharing none with this one.
+    clsMngSchedule ownCopy() const;
 
     // The forty slot texts joined by "\". A text of any other number of
     // parts or a bad slot text fails with the runtime's error and leaves
@@ -47,11 +50,13 @@ class clsMngSchedule {
                           std::shared_ptr<clsClassSchedule> pSchedule);
 
   private:
+    using Slots = std::array<std::shared_ptr<clsClassSchedule>, SlotCount>;
+    explicit clsMngSchedule(Slots slots) : slots_(std::move(slots)) {}
     static int slotIndex(std::int16_t DayofWeek, std::int16_t Number);
     static bool IsTeacherListed(const host::runtime::Collection<clsPassageData>& clTeacher,
                                 const std::string& name);
     static bool IsItemListed(const host::runtime::Collection<clsGetGridData>& clItem,
                              const std::string& name);
 
-    std::array<std::shared_ptr<clsClassSchedule>, SlotCount> slots_;
+    Slots slots_;
 };

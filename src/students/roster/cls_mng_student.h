@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -57,6 +58,22 @@ class clsMngStudent {
     // Loads all five sections or, when any part of the text is bad, fails
     // with the runtime's error and changes nothing.
     void SetSaveData(std::string_view sData);
+
+    // What a command may change, copied aside: students, newcomers,
+    // graduates, saved and quest teams, the school's timetable and who is
+    // current (none: nobody).
+    struct Snapshot {
+        host::runtime::Collection<std::unique_ptr<clsStudent>> students;
+        host::runtime::Collection<std::unique_ptr<clsStudent>> newComers;
+        host::runtime::Collection<clsGraduate> graduates;
+        std::array<clsUnitData, SavedTeams> units;
+        std::array<clsClassSchedule, clsMngSchedule::SlotCount> schedule;
+        host::runtime::Collection<clsUnitData> questTeams;
+        std::optional<std::string> current;
+    };
+    Snapshot snapshot() const;
+    // Puts the state taken back; the school's timetable keeps its slot records.
+    void restore(Snapshot taken);
     // The catalogue names the roster refers to: the lessons of the school's
     // whole-class periods and of every student's timetable, the class items
     // of both, the formations and items

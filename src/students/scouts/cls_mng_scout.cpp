@@ -8,6 +8,7 @@
 #include "platform/rules/mdl_zrd_func.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using host::runtime::Collection;
@@ -68,6 +69,17 @@ void clsMngScout::SetSaveData(std::string_view strData) {
 
 std::string clsMngScout::GetSaveData() const {
     return ContractScout_ + "/" + CStr(ContractPeriod_) + "/" + mdlZRDFunc::GetPassageText(NewComers_, ":");
+}
+
+clsMngScout::Snapshot clsMngScout::snapshot() const {
+    return {ContractScout_, ContractPeriod_,
+            NewComers_.copied([](const clsPassageData& entry) { return entry; })};
+}
+
+void clsMngScout::restore(Snapshot taken) {
+    ContractScout_ = std::move(taken.contractScout);
+    ContractPeriod_ = taken.contractPeriod;
+    NewComers_ = std::move(taken.newComers);
 }
 
 std::string clsMngScout::GetScoutTips(const std::string& name, std::int32_t lngMoney) const {

@@ -21,6 +21,21 @@ std::int16_t bitNumber(std::int32_t n) {
 } // namespace
 
 clsStudent::clsStudent() {
+    relayAbilityReports();
+}
+
+clsStudent::clsStudent(const clsStudent& other)
+    : name_(other.name_), age_(other.age_), schoolYear_(other.schoolYear_), character_(other.character_),
+      growth_(other.growth_), comingFrom_(other.comingFrom_), condition_(other.condition_),
+      physical_(other.physical_), dissatisfaction_(other.dissatisfaction_),
+      medicTolerance_(other.medicTolerance_), medicUpper_(other.medicUpper_), injury_(other.injury_),
+      courseFLG_(other.courseFLG_), course_(other.course_), conditionImproving_(other.conditionImproving_),
+      skills_(other.skills_), cMngSchedule_(other.cMngSchedule_.ownCopy()),
+      cStudentData_(other.cStudentData_) {
+    relayAbilityReports();
+}
+
+void clsStudent::relayAbilityReports() {
     cStudentData_.Report.subscribe([this](std::string& message) { report(name_ + "の" + message); });
 }
 

@@ -23,7 +23,9 @@ class clsStudent {
     host::runtime::Event<std::string> Report;
 
     clsStudent();
-    clsStudent(const clsStudent&) = delete;
+    // A record of its own with the same fields, abilities and timetable (the
+    // slot records copied, not shared); nobody listens to its Report yet.
+    clsStudent(const clsStudent& other);
     clsStudent& operator=(const clsStudent&) = delete;
 
     // The 18 fields joined by "@" (abilities and timetable in their own
@@ -127,6 +129,8 @@ class clsStudent {
     std::int16_t ApplyTraitModifier(std::int32_t n, std::int16_t points) const;
     std::int32_t DecideCourseByOrigin() const;
     void report(std::string message) { Report.raise(message); }
+    // The abilities' messages go out as the student's own.
+    void relayAbilityReports();
 
     std::string name_;
     std::int16_t age_ = 0;

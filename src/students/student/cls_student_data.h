@@ -25,7 +25,8 @@ class clsStudentData {
     host::runtime::Event<std::string> Report;
 
     clsStudentData() = default;
-    clsStudentData(const clsStudentData&) = delete;
+    // The same abilities; nobody listens to the copy's Report yet.
+    clsStudentData(const clsStudentData& other) : blocks_(other.blocks_) {}
     clsStudentData& operator=(const clsStudentData&) = delete;
 
     // Progress of each ability towards its next present level, in percent (cells 0..16).

@@ -8,6 +8,7 @@
 #include "platform/rules/mdl_zrd_func.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using host::runtime::Collection;
@@ -76,6 +77,16 @@ void clsMngTeacher::SetSaveData(std::string_view text) {
 
 std::string clsMngTeacher::GetSaveData() const {
     return mdlZRDFunc::GetPassageText(offers_, ":") + "/" + mdlZRDFunc::GetPassageText(contracts_, ":");
+}
+
+clsMngTeacher::Snapshot clsMngTeacher::snapshot() const {
+    auto copy = [](const clsPassageData& entry) { return entry; };
+    return {offers_.copied(copy), contracts_.copied(copy)};
+}
+
+void clsMngTeacher::restore(Snapshot taken) {
+    offers_ = std::move(taken.offers);
+    contracts_ = std::move(taken.contracts);
 }
 
 std::int32_t clsMngTeacher::GetContractMoney(const std::string& name) const {

@@ -1,0 +1,48 @@
+#include "students/roster/cls_mng_student.h"
+
+#include <utility>
+
+namespace {
+
+std::unique_ptr<clsStudent> copyStudent(const std::unique_ptr<clsStudent>& student) {
+    return std::make_unique<clsStudent>(*student);
+}
+
+template <class T> T copyValue(const T& value) {
+    return value;
+}
+
+} // namespace
+
+clsMngStudent::Snapshot clsMngStudent::snapshot() const {
+    Snapshot taken{students_.copied(copyStudent),
+                   newComers_.copied(copyStudent),
+                   graduates_.copied(copyValue<clsGraduate>),
+                   units_,
+                   {},
+                   questTeams_.copied(copyValue<clsUnitData>),
+                   std::nullopt};
+    for (std::size_t i = 0; i < schedule_.size(); ++i)
+        taken.schedule[i] = *schedule_[i];
+    if (current_ != placeholder_.get()) taken.current = current_->Name();
+    return taken;
+}
+
+void clsMngStudent::restore(Snapshot taken) {
+    current_ = placeholder_.get();
+    for (StudentList* list : {&taken.students, &taken.newComers})
+        for (auto& student : *list)
+            student = attach(std::move(student));
+    students_ = std::move(taken.students);
+    newComers_ = std::move(taken.newComers);
+    graduates_ = std::move(taken.graduates);
+    units_ = std::move(taken.units);
+    for (std::size_t i = 0; i < schedule_.size(); ++i)
+        *schedule_[i] = std::move(taken.schedule[i]);
+    questTeams_ = std::move(taken.questTeams);
+    if (!taken.current) return;
+    if (auto* student = students_.find(*taken.current))
+        current_ = student->get();
+    else if (auto* newcomer = newComers_.find(*taken.current))
+        current_ = newcomer->get();
+}
