@@ -28,8 +28,6 @@ constexpr std::int16_t kCourseColumn = 9;
 constexpr std::int16_t kDissatisfactionColumn = 7;
 // DateForword's kind that runs the camp month.
 constexpr std::int16_t kCampDays = 3;
-// What the message box says when the facade refused a payment.
-constexpr const char* kRefused = "資金が足りません";
 
 } // namespace
 
@@ -49,15 +47,15 @@ void SchoolScreen::SchoolDialogOK(ReportWindow& report) {
     const clsTMPData& CTMP = context_.CTMP;
     const auto slot = [&CTMP](std::int32_t key) { return CTMP.GetDataSingle(key).toString(); };
     const std::int16_t row = CTMP.GetDataSingle(slots::kMarkedRow).toInteger();
-    // A payment the purse no longer covers changes nothing and is told.
-    bool refused = false;
+    // A command the facade refuses changes nothing; the message box tells why.
+    std::string refusal;
     switch (CTMP.GetMSGType()) {
     case message_type::kAdmission:
         for (const std::string& name : markedNames())
             data.SetNewStudent(name);
         break;
     case message_type::kContract:
-        refused = !data.SetContract(slot(slots::kPersonName));
+        refusal = data.SetContract(slot(slots::kPersonName)).reason();
         break;
     case message_type::kTeacherCancel:
         data.SetTeacherCanceled(slot(slots::kPersonName));
@@ -98,24 +96,26 @@ void SchoolScreen::SchoolDialogOK(ReportWindow& report) {
         ShowSchoolMenu(false);
         break;
     case message_type::kCamp:
-        refused = !data.SetCamp(slot(slots::kCampName), CTMP.GetDataSingle(slots::kCampCost).toLong());
+        refusal = data.SetCamp(slot(slots::kCampName)).reason();
         context_.screens.RefreshStatusView();
         break;
     case message_type::kBuildingItem:
         data.SetConstructItem(slot(slots::kBuilding), slot(clsTMPData::kPickedBuildingItem));
         break;
-    case message_type::kBonus:
-        if (const auto stage =
-                data.SetBonus(slot(slots::kPersonName), CTMP.GetDataSingle(clsTMPData::kBonusMoney).toLong(),
-                              slot(clsTMPData::kBonusEffect)))
-            GGSchool.SetValue(row, kDissatisfactionColumn, CStr(*stage));
+    case message_type::kBonus: {
+        const CommandResult bonus = data.SetBonus(slot(slots::kPersonName), slot(clsTMPData::kBonusEffect));
+        if (bonus)
+            GGSchool.SetValue(row, kDissatisfactionColumn, CStr(bonus.answer()));
+        else
+            refusal = bonus.reason();
         context_.screens.RefreshStatusView();
         break;
+    }
     default:
         return;
     }
     context_.screens.CloseDialog();
-    if (refused) GMSGSchool.Text(kRefused);
+    if (!refusal.empty()) GMSGSchool.Text(refusal);
 }
 
 // "いいえ" to a new-year list's question: the list stays for another choice.

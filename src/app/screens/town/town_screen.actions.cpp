@@ -144,11 +144,13 @@ void TownScreen::TownDialogOK(const std::string& OKCaption, std::int16_t n,
     const clsTMPData& CTMP = context_.CTMP;
     const std::int32_t type = CTMP.GetMSGType();
     const std::int16_t row = CTMP.GetDataSingle(clsTMPData::kCheckedRow).toInteger();
+    // A command the facade refuses changes nothing; the message box tells why.
+    std::string refusal;
     switch (type) {
     case message_type::kShares: {
         const std::string company = CTMP.GetDataSingle(clsTMPData::kCompany).toString();
         const std::int16_t companyRow = CTMP.GetDataSingle(clsTMPData::kCompanyRow).toInteger();
-        data.ChangeHoldStock(OKCaption, company, n);
+        refusal = data.ChangeHoldStock(OKCaption, company, n).reason();
         GGShop.SetValue(companyRow, kCountColumn, CStr(data.GetHoldStock(company)));
         GGShop.Checked(companyRow, false);
         GLBuy.setVisible(false);
@@ -156,8 +158,12 @@ void TownScreen::TownDialogOK(const std::string& OKCaption, std::int16_t n,
         break;
     }
     case message_type::kProcessing: {
-        if (const auto held = data.SetProcessItem(CTMP.GetDataSingle(clsTMPData::kRecipe).toString(), n))
-            GGShop.SetValue(row, kCountColumn, CStr(*held));
+        const CommandResult processed =
+            data.SetProcessItem(CTMP.GetDataSingle(clsTMPData::kRecipe).toString(), n);
+        if (processed)
+            GGShop.SetValue(row, kCountColumn, CStr(processed.answer()));
+        else
+            refusal = processed.reason();
         // The list shown is the one the caption does not name.
         const std::string next = GLMultipurpose.Text();
         GLMultipurpose.Text(std::string(next == captions::kRecipesFromHeld ? captions::kAllRecipes
@@ -168,26 +174,27 @@ void TownScreen::TownDialogOK(const std::string& OKCaption, std::int16_t n,
         break;
     }
     case message_type::kTickets:
-        drawTickets(n);
+        refusal = drawTickets(n);
         break;
     case message_type::kPointExchange:
-        data.SetPermitChange(CTMP.GetDataSingle(clsTMPData::kExchangeLine).toString(), n);
+        refusal = data.SetPermitChange(CTMP.GetDataSingle(clsTMPData::kExchangeLine).toString(), n).reason();
         FillShopGrid(kNoSort, 0);
         break;
     case message_type::kPermitOffice:
-        data.SetBuild(CTMP.GetDataSingle(clsTMPData::kBuilding).toString());
+        refusal = data.SetBuild(CTMP.GetDataSingle(clsTMPData::kBuilding).toString()).reason();
         FillShopGrid(kNoSort, 0);
         break;
     case message_type::kItemShop: {
         GLBuy.setVisible(false);
         GLSell.setVisible(false);
         const std::string item = CTMP.GetDataSingle(clsTMPData::kItem).toString();
-        std::optional<std::int16_t> count;
-        if (OKCaption == captions::kBuy || data.GetIsItemMaterial(item))
-            count = data.SetItemChange(item, OKCaption, n);
+        const CommandResult traded = OKCaption == captions::kBuy || data.GetIsItemMaterial(item)
+                                         ? data.SetItemChange(item, OKCaption, n)
+                                         : data.SetItemSellAsID(item, units);
+        if (traded)
+            GGShop.SetValue(row, kCountColumn, CStr(traded.answer()));
         else
-            count = data.SetItemSellAsID(item, units);
-        if (count) GGShop.SetValue(row, kCountColumn, CStr(*count));
+            refusal = traded.reason();
         GGShop.Checked(row, false);
         break;
     }
@@ -205,16 +212,18 @@ void TownScreen::TownDialogOK(const std::string& OKCaption, std::int16_t n,
         GLMultipurpose.setVisible(false);
     }
     context_.screens.CloseDialog();
+    if (!refusal.empty()) tip(refusal);
 }
 
 // The report box ignores clicks while the draws run.
-void TownScreen::drawTickets(std::int16_t n) {
+std::string TownScreen::drawTickets(std::int16_t n) {
     const FlagScope drawing(context_.ProcessingFlag);
     const std::int16_t row = context_.CTMP.GetDataSingle(clsTMPData::kCheckedRow).toInteger();
-    const std::int16_t left =
+    const CommandResult drawn =
         context_.data.SetDrawTicket(context_.CTMP.GetDataSingle(clsTMPData::kTicket).toString(), n);
-    GGShop.SetValue(row, kTicketsHeldColumn, CStr(left));
+    if (drawn) GGShop.SetValue(row, kTicketsHeldColumn, CStr(drawn.answer()));
     GGShop.Checked(row, false);
+    return drawn.reason();
 }
 
 void TownScreen::TownDialogCancel() {

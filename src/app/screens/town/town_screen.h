@@ -89,7 +89,8 @@ class TownScreen {
     void switchShopList();
     // Disables the town, sets the message type and opens the dialog over it.
     void openDialog(std::int32_t type, std::int32_t kind, const std::string& body, const std::string& action);
-    void drawTickets(std::int16_t n);
+    // Answers why the draw was refused; "" when drawn.
+    std::string drawTickets(std::int16_t n);
 
     FormContext& context_;
     bool placeEntering_ = false;
