@@ -3,8 +3,11 @@
 #include "state/cls_data.h"
 #include "state/owned_managers.h"
 
+#include "host/ui/quit.h"
 #include "platform/services/game_services.h"
 #include "platform/sound/sound_names.h"
+
+#include <exception>
 
 namespace {
 
@@ -26,6 +29,9 @@ CommandResult clsData::checkedCommand(const CommandTerms& terms,
     if (!covers(cSystem->GetKingdomPoint(), terms.points))
         return CommandResult::refused(refusal::kKingdomPoints);
     CommandResult result = CommandResult::done();
+    // A quit asked during the command's waits is no failure: what the command
+    // did so far stays (the draws made), then the quit goes on.
+    std::exception_ptr quit;
     try {
         guardedCommand([&] {
             // Both are covered, so within the purse's 32 bits.
@@ -33,12 +39,18 @@ CommandResult clsData::checkedCommand(const CommandTerms& terms,
                 cSystem->SubMoney(static_cast<std::int32_t>(terms.money));
                 cSystem->SubKingdomPoint(static_cast<std::int32_t>(terms.points));
             }
-            result = command();
+            try {
+                result = command();
+            } catch (const host::ui::QuitRequested&) {
+                quit = std::current_exception();
+                return;
+            }
             if (!result) throw RefusedMidway{result};
             if (terms.coinSound) Services().SoundPlay(sound_name::kCoin);
         });
     } catch (const RefusedMidway& refused) {
         return refused.result;
     }
+    if (quit) std::rethrow_exception(quit);
     return result;
 }

@@ -423,7 +423,7 @@ class clsData : public mdlQuorvel::GameDataReceiver, public SystemHooks, public 
     // cover its terms; otherwise pays (unless its manager does), runs under
     // guardedCommand, then the coin sound. A refusal the command answers
     // midway puts the game back and is answered; an error puts it back and
-    // goes on.
+    // goes on; a quit asked during its waits keeps what it did and goes on.
     CommandResult checkedCommand(const CommandTerms& terms, const std::function<CommandResult()>& command);
 
     // --- Day engine, day events and battles, lesson parameters and event relays
