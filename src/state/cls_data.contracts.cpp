@@ -5,8 +5,6 @@
 #include "economy/companies/company_codes.h"
 #include "host/runtime/convert.h"
 #include "host/runtime/runtime_error.h"
-#include "platform/services/game_services.h"
-#include "platform/sound/sound_names.h"
 
 #include <optional>
 #include <string_view>
@@ -95,41 +93,39 @@ bool clsData::CheckContractMoney(const std::string& pOfferName) const {
     return false;
 }
 
-bool clsData::SetContract(const std::string& pOfferName) {
+CommandResult clsData::SetContract(const std::string& pOfferName) {
     const MenuKey subMenu = cMenu->GetSubMenu();
-    if (subMenu != menu_key::kTeacherOffers && subMenu != menu_key::kScouts) return false;
-    const std::int32_t money = GetContractMoney(pOfferName);
-    if (!affords(money)) return false;
-    // An offer the manager refuses after the payment takes the money back.
-    guardedCommand([&] {
-        cSystem->SubMoney(money);
+    if (subMenu != menu_key::kTeacherOffers && subMenu != menu_key::kScouts)
+        return CommandResult::refused("ここでは契約できません");
+    return checkedCommand({.money = GetContractMoney(pOfferName)}, [&] {
         if (subMenu == menu_key::kTeacherOffers)
             cMngTeacher->SetContract(pOfferName);
         else
             cMngScout->ScoutDecide(pOfferName);
-        Services().SoundPlay(sound_name::kCoin);
+        return CommandResult::done();
     });
-    return true;
 }
 
-std::optional<std::int16_t> clsData::SetBonus(const std::string& pBonusTeacher, std::int32_t Bonus,
-                                              const std::string& BonusEffect) {
-    if (!affords(Bonus)) return std::nullopt;
-    std::int16_t stage = 0;
-    guardedCommand([&] {
-        cSystem->SubMoney(Bonus);
-        Services().SoundPlay(sound_name::kCoin);
-        stage = cMngTeacher->SetTeacherBonus(pBonusTeacher, BonusEffect);
+CommandResult clsData::SetBonus(const std::string& pBonusTeacher, const std::string& BonusEffect) {
+    const std::optional<std::int32_t> bonus = cMngTeacher->GetBonusCost(BonusEffect);
+    if (!bonus) return CommandResult::refused("「" + BonusEffect + "」という賞与はありません");
+    return checkedCommand({.money = *bonus}, [&] {
+        return CommandResult::done(cMngTeacher->SetTeacherBonus(pBonusTeacher, BonusEffect));
     });
-    return stage;
 }
 
-bool clsData::SetCamp(const std::string& pData, std::int32_t lngMoney) {
-    if (!affords(lngMoney)) return false;
-    cSystem->SubMoney(lngMoney);
-    cMngCountry->SetContract(pData);
-    Services().SoundPlay(sound_name::kCoin);
-    return true;
+CommandResult clsData::SetCamp(const std::string& pData) {
+    const std::string booked = cMngCountry->GetCampName();
+    try {
+        return checkedCommand({.money = cMngCountry->GetCampFee(pData, cMngCompany->GetCampDiscount())}, [&] {
+            cMngCountry->SetContract(pData);
+            return CommandResult::done();
+        });
+    } catch (...) {
+        // The booking is no save part: the guard cannot put it back.
+        cMngCountry->SetContract(booked);
+        throw;
+    }
 }
 
 bool clsData::CheckCourse(const std::string& pTargetStudent) const {

@@ -7,6 +7,7 @@
 #include "platform/records/cls_get_grid_data.h"
 #include "school/system/cls_date_details.h"
 #include "school/system/system_hooks.h"
+#include "state/checked_command.h"
 #include "state/menu_keys.h"
 #include "state/save/save_parts.h"
 #include "students/lessons/study_info_provider.h"
@@ -202,9 +203,11 @@ class clsData : public mdlQuorvel::GameDataReceiver, public SystemHooks, public 
     std::int32_t GetSponsorCurrentMoney() const;
     void SetSponsorContract(const std::string& pData);
     // Buys StockNum shares when Excute is "購入", sells them otherwise; the
-    // company manager moves the money (then the coin sound). False, and
-    // nothing bought, when the money does not cover StockNum shares.
-    bool ChangeHoldStock(const std::string& Excute, const std::string& CompanyName, std::int16_t StockNum);
+    // company manager moves the money (then the coin sound). Refused, and
+    // nothing bought, when the money does not cover StockNum shares, and
+    // when no share would move (the cap reached, none held to sell).
+    CommandResult ChangeHoldStock(const std::string& Excute, const std::string& CompanyName,
+                                  std::int16_t StockNum);
     // Pays the sponsor money of every running contract, the coin sound when any came in.
     void SetSponsorMoney();
 
@@ -262,11 +265,9 @@ class clsData : public mdlQuorvel::GameDataReceiver, public SystemHooks, public 
     bool CheckBattleItem(const std::string& QuestName) const;
 
     // --- Items, shop, processing, tickets and permits (cls_data.items.cpp)
-    // A command that pays checks the money (or kingdom points) first: one
-    // the purse does not cover changes nothing and answers so (false or
-    // none). Otherwise it pays, makes its change, then plays the coin sound.
-    // The item commands are guarded like a day: one that fails leaves the
-    // game as it was.
+    // Every command here runs checked (checkedCommand): one the purse does
+    // not cover, or that is refused midway, changes nothing and answers the
+    // reason; one that fails leaves the game as it was.
     // CheckItem is among the answers above.
     // The tip of the hovered row at the open town place; "" elsewhere.
     std::string GetShopTips(const std::string& pData) const;
@@ -281,22 +282,22 @@ class clsData : public mdlQuorvel::GameDataReceiver, public SystemHooks, public 
     // Uses one held unit of the consumable on the student; nothing when none
     // is held. A name not on the roster raises an error and takes no unit.
     void SetUseConsumeItem(const std::string& pTargetStudent, const std::string& UseItem);
-    // Orders the building at the sponsors' discount; false when the order
+    // Orders the building at the sponsors' discount; refused when the order
     // is not open now (work going on, the money short).
-    bool SetBuild(const std::string& pData);
+    CommandResult SetBuild(const std::string& pData);
     // Processes the recipe Number times for its fee; answers the products held.
-    std::optional<std::int16_t> SetProcessItem(const std::string& pRecipe, std::int16_t Number);
+    CommandResult SetProcessItem(const std::string& pRecipe, std::int16_t Number);
     // Exchanges the permit for its money and kingdom points; a ticket permit
-    // adds Count tickets. False when nothing was exchanged.
-    bool SetPermitChange(const std::string& pData, std::int16_t Count);
+    // adds Count tickets. Refused when nothing can be exchanged.
+    CommandResult SetPermitChange(const std::string& pData, std::int16_t Count);
     // Excute "購入" buys Count units and answers the room left under the cap;
     // anything else sells up to Count units, paying for those removed, and
-    // answers the units still held.
-    std::optional<std::int16_t> SetItemChange(const std::string& pShopItem, const std::string& Excute,
-                                              std::int16_t Count);
-    // Sells the units of the IDs at their worn prices; answers the units still held.
-    std::int16_t SetItemSellAsID(const std::string& pShopItem,
-                                 const host::runtime::Collection<std::string>& clUnitID);
+    // answers the units still held; refused when none is held to sell.
+    CommandResult SetItemChange(const std::string& pShopItem, const std::string& Excute, std::int16_t Count);
+    // Sells the units of the IDs at their worn prices; answers the units
+    // still held; refused for no IDs.
+    CommandResult SetItemSellAsID(const std::string& pShopItem,
+                                  const host::runtime::Collection<std::string>& clUnitID);
     // Whether the building holds items and a held item fits it.
     bool CheckConstructItem(const std::string& pBuildingName) const;
     // "0", name, influence word of each held item that fits the building.
@@ -307,8 +308,9 @@ class clsData : public mdlQuorvel::GameDataReceiver, public SystemHooks, public 
     host::runtime::Collection<clsGetGridData> GetItemConsumeData() const;
     bool GetIsConsumeItem() const;
     std::string GetConsumeItemTips(const std::string& pData) const;
-    // Draws a prize for each of Count tickets (at most those held); answers the tickets still held.
-    std::int16_t SetDrawTicket(const std::string& pTicket, std::int16_t Count);
+    // Draws a prize for each of Count tickets (at most those held); answers
+    // the tickets still held; refused when none is held.
+    CommandResult SetDrawTicket(const std::string& pTicket, std::int16_t Count);
     void SetConstructItem(const std::string& Build, const std::string& ConstructItem);
     void SetRemoveConstructItem(const std::string& pBuildingName);
 
@@ -326,22 +328,22 @@ class clsData : public mdlQuorvel::GameDataReceiver, public SystemHooks, public 
     // The contract money of the offered teacher or scout; 0 on other sub-menus.
     std::int32_t GetContractMoney(const std::string& pData) const;
     // Pays the contract money of the offer, contracts it, then the coin
-    // sound; false and nothing on other sub-menus. An offer the manager
-    // refuses after the payment fails with its error and the game is as it was.
-    bool SetContract(const std::string& pOfferName);
-    // Pays the bonus, the coin sound, then lowers the teacher's
-    // dissatisfaction by the effect word; the teacher's new stage 0..4. A
-    // teacher not under contract fails with the manager's error and the money
-    // comes back.
-    std::optional<std::int16_t> SetBonus(const std::string& pBonusTeacher, std::int32_t Bonus,
-                                         const std::string& BonusEffect);
+    // sound; refused on other sub-menus. An offer the manager refuses after
+    // the payment fails with its error and the game is as it was.
+    CommandResult SetContract(const std::string& pOfferName);
+    // Pays the bonus of the effect word (GetBonusData), lowers the teacher's
+    // dissatisfaction by it, then the coin sound; answers the teacher's new
+    // stage 0..4. Refused for a word the table lacks. A teacher not under
+    // contract fails with the manager's error and the money comes back.
+    CommandResult SetBonus(const std::string& pBonusTeacher, const std::string& BonusEffect);
     // Guidance is open in January to March once the guidance room is built,
     // for a student without a course in the last school year or aged 20 or more.
     bool CheckCourse(const std::string& pTargetStudent) const;
     // Whether the roster reaches 5 students with NewMember newcomers admitted.
     bool GetEnoughMember(std::int16_t NewMember) const;
-    // Pays the fee as shown, books the destination, then the coin sound.
-    bool SetCamp(const std::string& pData, std::int32_t lngMoney);
+    // Pays the destination's fee after the sponsors' camp discount, books
+    // it, then the coin sound.
+    CommandResult SetCamp(const std::string& pData);
     // True when a part-time job is chosen, or when no student could work one.
     bool CheckArbeit() const;
     bool CheckContractTeacher(const std::string& pData) const;
@@ -419,13 +421,14 @@ class clsData : public mdlQuorvel::GameDataReceiver, public SystemHooks, public 
     std::string brokenSavedReference() const;
     void subscribeRelays();
 
-    // --- Paying (cls_data.payments.cpp)
-    // Whether the money covers a price: the one check every paying command
-    // makes before anything changes. A price below 0 is no price and never
-    // covered (it would pay the school).
-    bool affords(std::int64_t price) const;
-    // The same for kingdom points: permits and the point exchange.
-    bool affordsPoints(std::int64_t points) const;
+    // --- Checked commands (checked_command.cpp)
+    // The one path of a command that costs or changes the game: refused
+    // before anything changes when the money or the kingdom points do not
+    // cover its terms; otherwise pays (unless its manager does), runs under
+    // guardedCommand, then the coin sound. A refusal the command answers
+    // midway puts the game back and is answered; an error puts it back and
+    // goes on; a quit asked during its waits keeps what it did and goes on.
+    CommandResult checkedCommand(const CommandTerms& terms, const std::function<CommandResult()>& command);
 
     // --- Day engine, day events and battles, lesson parameters and event relays
     // Answers the student manager's lesson records.

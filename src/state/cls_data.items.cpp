@@ -7,8 +7,6 @@
 #include "host/runtime/runtime_error.h"
 #include "host/runtime/saturate.h"
 #include "host/runtime/strings.h"
-#include "platform/services/game_services.h"
-#include "platform/sound/sound_names.h"
 
 #include <algorithm>
 
@@ -18,6 +16,9 @@ using host::runtime::CStr;
 using host::runtime::saturate32;
 
 constexpr const char* kBuy = "購入";
+constexpr const char* kNotOrderable = "今は申請できません";
+constexpr const char* kNotExchangeable = "今は交換できません";
+constexpr const char* kNothingToSell = "売却できるアイテムはありません";
 
 bool isTicket(const std::string& name) {
     return host::runtime::Like(name, "*チケット");
@@ -55,75 +56,64 @@ void clsData::SetUseConsumeItem(const std::string& pTargetStudent, const std::st
     });
 }
 
-std::optional<std::int16_t> clsData::SetProcessItem(const std::string& pRecipe, std::int16_t Number) {
-    const std::int32_t fee = priceOf(cMngItem->GetProcessPrice(pRecipe), Number);
-    if (!affords(fee)) return std::nullopt;
-    std::int16_t held = 0;
-    guardedCommand([&] {
-        cSystem->SubMoney(fee);
+CommandResult clsData::SetProcessItem(const std::string& pRecipe, std::int16_t Number) {
+    return checkedCommand({.money = priceOf(cMngItem->GetProcessPrice(pRecipe), Number)}, [&] {
         std::int16_t count = std::max<std::int16_t>(Number, 0);
-        held = cMngItem->SetProcessItem(pRecipe, count);
-        Services().SoundPlay(sound_name::kCoin);
+        return CommandResult::done(cMngItem->SetProcessItem(pRecipe, count));
     });
-    return held;
 }
 
-bool clsData::SetBuild(const std::string& pData) {
+CommandResult clsData::SetBuild(const std::string& pData) {
     const std::int16_t discount = cMngCompany->GetConstDiscount();
-    if (!affords(cSystem->GetBuildPrice(pData, discount))) return false;
-    if (!cSystem->GetEnableBuild(pData, discount)) return false;
-    cSystem->SetConstructBuild(pData, discount);
-    return true;
+    const CommandTerms terms{
+        .money = cSystem->GetBuildPrice(pData, discount), .managerPays = true, .coinSound = false};
+    return checkedCommand(terms, [&] {
+        if (!cSystem->GetEnableBuild(pData, discount)) return CommandResult::refused(kNotOrderable);
+        cSystem->SetConstructBuild(pData, discount);
+        return CommandResult::done();
+    });
 }
 
-bool clsData::SetPermitChange(const std::string& pData, std::int16_t Count) {
+CommandResult clsData::SetPermitChange(const std::string& pData, std::int16_t Count) {
     const std::int16_t discount = cMngCompany->GetConstDiscount();
-    if (!affords(cSystem->GetPermitPrice(pData, discount))) return false;
-    if (!affordsPoints(cSystem->GetPermitPoints(pData, Count))) return false;
-    bool exchanged = false;
-    guardedCommand([&] {
+    const CommandTerms terms{.money = cSystem->GetPermitPrice(pData, discount),
+                             .points = cSystem->GetPermitPoints(pData, Count),
+                             .managerPays = true};
+    return checkedCommand(terms, [&] {
         std::int16_t count = Count;
-        if (!cSystem->SetPermitChange(pData, count, discount)) return;
+        if (!cSystem->SetPermitChange(pData, count, discount))
+            return CommandResult::refused(kNotExchangeable);
         if (isTicket(pData)) cMngItem->ItemAdd(pData, count);
-        Services().SoundPlay(sound_name::kCoin);
-        exchanged = true;
+        return CommandResult::done();
     });
-    return exchanged;
 }
 
-std::optional<std::int16_t> clsData::SetItemChange(const std::string& pShopItem, const std::string& Excute,
-                                                   std::int16_t Count) {
-    const bool buying = Excute == kBuy;
-    const std::int32_t price = buying ? priceOf(cMngItem->GetShopItemPrice(pShopItem), Count) : 0;
-    if (!affords(price)) return std::nullopt;
-    std::int16_t result = 0;
-    guardedCommand([&] {
-        if (buying) {
-            cSystem->SubMoney(price);
+CommandResult clsData::SetItemChange(const std::string& pShopItem, const std::string& Excute,
+                                     std::int16_t Count) {
+    if (Excute == kBuy) {
+        const std::int32_t price = priceOf(cMngItem->GetShopItemPrice(pShopItem), Count);
+        return checkedCommand({.money = price}, [&] {
             cMngItem->ItemAdd(pShopItem, Count);
-            Services().SoundPlay(sound_name::kCoin);
-            result = static_cast<std::int16_t>(item_rule::kHoldCap - cMngItem->ItemStorage(pShopItem));
-            return;
-        }
+            return CommandResult::done(
+                static_cast<std::int16_t>(item_rule::kHoldCap - cMngItem->ItemStorage(pShopItem)));
+        });
+    }
+    return checkedCommand({}, [&] {
         std::int16_t sold = Count;
         cSystem->AddMoney(cMngItem->sellByCount(pShopItem, sold));
-        Services().SoundPlay(sound_name::kCoin);
-        result = cMngItem->ItemStorage(pShopItem);
+        if (sold < 1) return CommandResult::refused(kNothingToSell);
+        return CommandResult::done(cMngItem->ItemStorage(pShopItem));
     });
-    return result;
 }
 
-std::int16_t clsData::SetItemSellAsID(const std::string& pShopItem,
-                                      const host::runtime::Collection<std::string>& clUnitID) {
-    std::int16_t held = 0;
-    guardedCommand([&] {
-        if (cSystem->AddMoney(cMngItem->GetItemSellPriceAsID(pShopItem, clUnitID))) {
-            cMngItem->SetItemSellAsID(pShopItem, clUnitID);
-            Services().SoundPlay(sound_name::kCoin);
-        }
-        held = cMngItem->ItemStorage(pShopItem);
+CommandResult clsData::SetItemSellAsID(const std::string& pShopItem,
+                                       const host::runtime::Collection<std::string>& clUnitID) {
+    return checkedCommand({}, [&] {
+        if (clUnitID.empty()) return CommandResult::refused(kNothingToSell);
+        cSystem->AddMoney(cMngItem->GetItemSellPriceAsID(pShopItem, clUnitID));
+        cMngItem->SetItemSellAsID(pShopItem, clUnitID);
+        return CommandResult::done(cMngItem->ItemStorage(pShopItem));
     });
-    return held;
 }
 
 bool clsData::CheckConstructItem(const std::string& pBuildingName) const {
@@ -175,8 +165,13 @@ std::string clsData::GetConsumeItemTips(const std::string& pData) const {
     return cMngItem->GetConsumeItemTips(pData);
 }
 
-std::int16_t clsData::SetDrawTicket(const std::string& pTicket, std::int16_t Count) {
-    return cMngItem->DrawTicket(pTicket, Count);
+CommandResult clsData::SetDrawTicket(const std::string& pTicket, std::int16_t Count) {
+    return checkedCommand({.coinSound = false}, [&] {
+        std::int16_t count = Count;
+        const std::int16_t left = cMngItem->DrawTicket(pTicket, count);
+        if (count < 1) return CommandResult::refused(pTicket + "を持っていません");
+        return CommandResult::done(left);
+    });
 }
 
 void clsData::SetConstructItem(const std::string& Build, const std::string& ConstructItem) {

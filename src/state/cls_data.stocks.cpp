@@ -30,16 +30,21 @@ std::int32_t clsData::GetSponsorCurrentMoney() const {
     return cMngCompany->GetSponsorMoney(unused);
 }
 
-bool clsData::ChangeHoldStock(const std::string& Excute, const std::string& CompanyName,
-                              std::int16_t StockNum) {
+CommandResult clsData::ChangeHoldStock(const std::string& Excute, const std::string& CompanyName,
+                                       std::int16_t StockNum) {
     const bool buying = Excute == "購入";
-    if (buying) {
-        const std::int64_t price =
-            std::int64_t{CLng(GetStockPrice(CompanyName))} * std::max<std::int16_t>(StockNum, 0);
-        if (!affords(price)) return false;
-    }
-    cMngCompany->CompanyData(CompanyName, buying ? company_door::kBuy : company_door::kSell, CStr(StockNum));
-    return true;
+    const std::int64_t price =
+        buying ? std::int64_t{CLng(GetStockPrice(CompanyName))} * std::max<std::int16_t>(StockNum, 0) : 0;
+    return checkedCommand({.money = price, .managerPays = true, .coinSound = false}, [&] {
+        // The company manager moves the money and sounds even when no share moves.
+        const std::int16_t held = GetHoldStock(CompanyName);
+        if (buying && held >= share_rule::kHoldCap)
+            return CommandResult::refused("これ以上株を購入できません");
+        if (!buying && held < 1) return CommandResult::refused("売却できる株はありません");
+        cMngCompany->CompanyData(CompanyName, buying ? company_door::kBuy : company_door::kSell,
+                                 CStr(StockNum));
+        return CommandResult::done();
+    });
 }
 
 void clsData::SetSponsorMoney() {

@@ -85,7 +85,8 @@ void DedicatedPlayer::buyPermits() {
     for (const clsGetGridData& row : rowsOf(data(), menu_key::kPointExchange, menu_key::kPointExchange)) {
         const std::string permit = row.Data(1);
         if (permit.find("チケット") != std::string::npos || !data().GetEnablePermit(permit)) continue;
-        if (data().GetMoney() - CLng(row.Data(2)) >= kReserve) data().SetPermitChange(permit, 1);
+        if (data().GetMoney() - CLng(row.Data(2)) >= kReserve)
+            static_cast<void>(data().SetPermitChange(permit, 1));
     }
 }
 
@@ -163,7 +164,7 @@ void DedicatedPlayer::bookCamp() {
         fees.emplace_back(CLng(row.Data(2)), row.Data(1));
     std::sort(fees.rbegin(), fees.rend());
     for (const auto& [fee, camp] : fees)
-        if (data().GetMoney() - fee >= kReserve && data().SetCamp(camp, fee)) return;
+        if (data().GetMoney() - fee >= kReserve && data().SetCamp(camp)) return;
 }
 
 std::vector<std::string> DedicatedPlayer::formationsByStrength(const std::vector<std::string>& members) {

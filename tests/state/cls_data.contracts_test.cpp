@@ -339,7 +339,9 @@ TEST(FacadeMoney, TheStockShopAllowsOneMoreShareUpToAHundred) {
         clsData& data = game.data;
         const std::string company = data.GetCompanyData().keyAt(1);
         game.setMoney(kAmple);
-        if (c.held > 0) data.ChangeHoldStock("購入", company, c.held);
+        if (c.held > 0) {
+            ASSERT_TRUE(data.ChangeHoldStock("購入", company, c.held));
+        }
         const std::int32_t price = host::runtime::CLng(data.GetStockPrice(company));
         game.setMoney(price + c.moneyOverPrice);
         data.SetMenu("株屋");
@@ -426,7 +428,7 @@ TEST(FacadeContracts, ATeacherContractPaysTakesTheOfferAndChimes) {
     const std::size_t sounds = game.sounds();
     EXPECT_FALSE(data.CheckContractTeacher(offer));
 
-    data.SetContract(offer);
+    EXPECT_TRUE(data.SetContract(offer));
 
     EXPECT_EQ(data.GetMoney(), kAmple - price);
     const auto offers = game.teacherOffers();
@@ -450,7 +452,7 @@ TEST(FacadeContracts, AScoutContractPaysAndReplacesTheRunningOne) {
         SCOPED_TRACE(offers[n]);
         const std::int32_t money = data.GetMoney();
         const std::int32_t price = data.GetContractMoney(offers[n]);
-        data.SetContract(offers[n]);
+        EXPECT_TRUE(data.SetContract(offers[n]));
 
         EXPECT_EQ(data.GetMoney(), money - price);
         EXPECT_TRUE(managers(data).scouts().CheckScout());
@@ -475,7 +477,7 @@ TEST(FacadeContracts, OtherSubMenusCostNothingAndChangeNothing) {
         data.SetSubMenu(subMenu);
         EXPECT_EQ(data.GetContractMoney(offer), 0);
         EXPECT_FALSE(data.CheckContractMoney(offer));
-        data.SetContract(offer);
+        EXPECT_EQ(data.SetContract(offer).reason(), "ここでは契約できません");
         EXPECT_EQ(data.GetMoney(), kAmple);
         EXPECT_EQ(managers(data).teachers().GetSaveData(), teachers);
         EXPECT_EQ(managers(data).scouts().GetSaveData(), scouts);
@@ -519,7 +521,7 @@ TEST(FacadeContracts, ARefusedContractKeepsTheMoneyAndMakesNoSound) {
         const std::string scouts = managers(data).scouts().GetSaveData();
         const std::size_t sounds = game.sounds();
 
-        EXPECT_THROW(data.SetContract(offer), RuntimeError);
+        EXPECT_THROW(static_cast<void>(data.SetContract(offer)), RuntimeError);
 
         EXPECT_EQ(data.GetMoney(), kAmple);
         EXPECT_EQ(managers(data).teachers().GetSaveData(), teachers);
@@ -573,12 +575,13 @@ TEST(FacadeBonus, ABonusIsPaidAndLowersTheTeachersStage) {
         const std::string teacher = game.contractedTeachers().front();
         const std::size_t sounds = game.sounds();
 
-        EXPECT_EQ(data.SetBonus(teacher, cost, bonus.Data(2)), c.stage);
+        EXPECT_EQ(data.SetBonus(teacher, bonus.Data(2)).answer(), c.stage);
 
         EXPECT_EQ(data.GetMoney(), kAmple - cost);
         ASSERT_EQ(game.sounds(), sounds + 1);
         EXPECT_EQ(game.lastSound(), sound_name::kCoin);
-        EXPECT_EQ(data.SetBonus(game.contractedTeachers().at(1), 0, ""), 4) << "the others stay";
+        EXPECT_EQ(managers(data).teachers().SetTeacherBonus(game.contractedTeachers().at(1), ""), 4)
+            << "the others stay";
     }
 }
 
@@ -588,7 +591,7 @@ TEST(FacadeBonus, ABonusForATeacherNotUnderContractKeepsTheMoney) {
     game.setMoney(kAmple);
     const std::string teachers = managers(data).teachers().GetSaveData();
 
-    EXPECT_THROW(data.SetBonus(game.teacherOffers().front(), 8000, "大"), RuntimeError);
+    EXPECT_THROW(static_cast<void>(data.SetBonus(game.teacherOffers().front(), "大")), RuntimeError);
 
     EXPECT_EQ(data.GetMoney(), kAmple);
     EXPECT_EQ(managers(data).teachers().GetSaveData(), teachers);
@@ -715,18 +718,18 @@ TEST(FacadeJobs, SetArbeitChoosesTheJob) {
     EXPECT_EQ(data.GetMoney(), 0);
 }
 
-TEST(FacadeCamps, ACampIsBookedAfterPayingTheFeeAsShown) {
+TEST(FacadeCamps, ACampIsBookedAfterPayingTheFeeTheListShows) {
     Game game;
     clsData& data = game.data;
     game.setMoney(kAmple);
     const Rows destinations = managers(data).countries().GetCountry(data.GetRankAsNumber(), 0);
     ASSERT_FALSE(destinations.empty());
     const std::string destination = destinations.item(1).Data(1);
-    const std::int32_t fee = host::runtime::CLng(destinations.item(1).Data(2)) - 100;
+    const std::int32_t fee = host::runtime::CLng(destinations.item(1).Data(2));
     const std::size_t sounds = game.sounds();
     ASSERT_FALSE(data.CheckCamp());
 
-    data.SetCamp(destination, fee);
+    EXPECT_TRUE(data.SetCamp(destination));
 
     EXPECT_EQ(data.GetMoney(), kAmple - fee);
     EXPECT_TRUE(data.CheckCamp());

@@ -409,8 +409,10 @@ TEST(FacadeGridRows, NewSponsorsAreDrawnAnewOnEveryCall) {
     SilentServices& services = *school.services;
     // Shares enough for the sponsors that ask for them: more candidates than offers.
     for (const clsCompany& c : managers(data).companies().Companies())
-        if (c.SponsorCondType() == sponsor_condition::kHoldStock)
-            data.ChangeHoldStock("購入", c.CompanyName(), static_cast<std::int16_t>(c.SponsorCondValue()));
+        if (c.SponsorCondType() == sponsor_condition::kHoldStock) {
+            EXPECT_TRUE(data.ChangeHoldStock("購入", c.CompanyName(),
+                                             static_cast<std::int16_t>(c.SponsorCondValue())));
+        }
     graduateInEveryCourse(data);
     school.open("新規スポンサー");
     // The company manager's own offers for the school's snapshot under the same draws.

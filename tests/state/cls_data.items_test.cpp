@@ -174,7 +174,9 @@ TEST(FacadeShop, BuyingAndSellingByCountPayForTheUnitsThatMove) {
         town.hold("薬草", c.before);
         const auto sounds = town.played().size();
 
-        EXPECT_EQ(data.SetItemChange("薬草", c.excute, c.count), c.answer);
+        const CommandResult traded = data.SetItemChange("薬草", c.excute, c.count);
+        ASSERT_TRUE(traded.ok()) << traded.reason();
+        EXPECT_EQ(traded.answer(), c.answer);
 
         EXPECT_EQ(town.held("薬草"), c.after);
         EXPECT_EQ(data.GetMoney() - 100000, c.moneyChange);
@@ -189,13 +191,13 @@ TEST(FacadeShop, AnUnknownItemIsTheManagersErrorAndMovesNoMoney) {
         Town town;
         town.setMoney(100000);
         const Unchanged unchanged(town);
-        EXPECT_THROW(town.data.SetItemChange("無い品", excute, 1), RuntimeError);
+        EXPECT_THROW(static_cast<void>(town.data.SetItemChange("無い品", excute, 1)), RuntimeError);
         unchanged.check();
     }
     Town town;
     EXPECT_THROW(town.data.GetMaxItem("無い品"), RuntimeError);
     EXPECT_THROW(town.data.GetMaxItemMixture("無い品"), RuntimeError);
-    EXPECT_THROW(town.data.SetProcessItem("無い品", 1), RuntimeError);
+    EXPECT_THROW(static_cast<void>(town.data.SetProcessItem("無い品", 1)), RuntimeError);
 }
 
 TEST(FacadeShop, SellingByUnitIdPaysEachUnitsWornPrice) {
@@ -209,7 +211,7 @@ TEST(FacadeShop, SellingByUnitIdPaysEachUnitsWornPrice) {
     clsMngItem::UnitIds ids;
     ids.add("2");
     ids.add("3");
-    EXPECT_EQ(data.SetItemSellAsID("木刀", ids), 1);
+    EXPECT_EQ(data.SetItemSellAsID("木刀", ids).answer(), 1);
 
     EXPECT_EQ(data.GetMoney(), 1000 + 240 + 30);
     const auto rows = data.GetItemStorageData("木刀");
@@ -227,7 +229,7 @@ TEST(FacadeShop, SellingAUnitNotHeldTakesBackThePayment) {
     clsMngItem::UnitIds ids;
     ids.add("1");
     ids.add("7");
-    EXPECT_THROW(town.data.SetItemSellAsID("木刀", ids), RuntimeError);
+    EXPECT_THROW(static_cast<void>(town.data.SetItemSellAsID("木刀", ids)), RuntimeError);
     unchanged.check();
 }
 
@@ -304,7 +306,7 @@ TEST(FacadeProcessing, ProcessingPaysTheFeesMakesTheProductsAndUsesTheMaterials)
     town.hold("回復薬", 2);
     const auto sounds = town.played().size();
 
-    EXPECT_EQ(data.SetProcessItem("回復薬", 4), 6);
+    EXPECT_EQ(data.SetProcessItem("回復薬", 4).answer(), 6);
 
     EXPECT_EQ(data.GetMoney(), 1000 - 4 * 20);
     EXPECT_EQ(town.held("回復薬"), 6);
@@ -321,7 +323,7 @@ TEST(FacadeProcessing, TooFewMaterialsIsAnErrorAndTheFeeIsNotKept) {
     town.hold("清らかな水", 10);
     const Unchanged unchanged(town);
 
-    EXPECT_THROW(town.data.SetProcessItem("回復薬", 4), RuntimeError);
+    EXPECT_THROW(static_cast<void>(town.data.SetProcessItem("回復薬", 4)), RuntimeError);
     unchanged.check();
 }
 
@@ -368,7 +370,7 @@ TEST(FacadePermits, ATicketPermitAddsItsTicketsAfterThePointsArePaid) {
         const std::string items = managers(data).items().GetSaveData();
         const auto sounds = town.played().size();
 
-        data.SetPermitChange(c.permit, c.count);
+        static_cast<void>(data.SetPermitChange(c.permit, c.count));
 
         EXPECT_EQ(data.GetMoney() - 1000000, c.moneyChange);
         EXPECT_EQ(data.GetKingdomPoint() - c.points, c.pointsChange);
@@ -406,7 +408,7 @@ TEST(FacadePermits, PermitsAndBuildingsAreOfferedAndPaidAtTheSponsorsDiscount) {
     EXPECT_TRUE(data.GetEnableBuild("図書館"));
     const auto sounds = town.played().size();
 
-    data.SetBuild("図書館");
+    EXPECT_TRUE(data.SetBuild("図書館"));
 
     EXPECT_EQ(data.GetMoney(), 0);
     EXPECT_NE(data.GetConstruct().find("図書館"), std::string::npos);
@@ -512,7 +514,7 @@ TEST(FacadeTickets, DrawingGivesAPrizePerTicketAndAnswersTheTicketsLeft) {
         town.services->scriptDraws(std::vector<float>(c.draws, 0.0F));
         const auto waited = town.services->waits().size();
 
-        EXPECT_EQ(town.data.SetDrawTicket("銅チケット", c.count), c.left);
+        EXPECT_EQ(town.data.SetDrawTicket("銅チケット", c.count).answer(), c.left);
 
         EXPECT_EQ(town.held("銅チケット"), c.left);
         EXPECT_EQ(town.held("ポーション"), c.draws);

@@ -50,17 +50,50 @@ TEST(FacadeShares, BuyingAndSellingMoveTheHoldingAndTheMoneyAtThePrice) {
         NewGame game;
         clsData& data = game.data;
         const std::string company = data.GetCompanyData().keyAt(1);
-        if (c.before > 0) data.ChangeHoldStock("購入", company, c.before);
+        if (c.before > 0) {
+            ASSERT_TRUE(data.ChangeHoldStock("購入", company, c.before));
+        }
         const std::int32_t price = host::runtime::CLng(data.GetStockPrice(company));
         const std::int32_t money = data.GetMoney();
         const auto sounds = game.played().size();
 
-        data.ChangeHoldStock(c.excute, company, c.count);
+        EXPECT_TRUE(data.ChangeHoldStock(c.excute, company, c.count));
 
         EXPECT_EQ(data.GetHoldStock(company), c.after);
         EXPECT_EQ(data.GetMoney() - money, c.moneySign * price * c.count);
         ASSERT_EQ(game.played().size(), sounds + 1);
         EXPECT_EQ(game.played().back(), sound_name::kCoin);
+    }
+}
+
+TEST(FacadeShares, ADealInWhichNoShareWouldMoveIsRefusedAndMovesNoMoney) {
+    struct Case {
+        const char* name;
+        const char* excute;
+        std::int16_t held;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {.name = "buying at the cap", .excute = "購入", .held = 100, .reason = "これ以上株を購入できません"},
+        {.name = "selling none held", .excute = "売却", .held = 0, .reason = "売却できる株はありません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewGame game;
+        clsData& data = game.data;
+        const std::string company = data.GetCompanyData().keyAt(1);
+        if (c.held > 0) {
+            ASSERT_TRUE(data.ChangeHoldStock("購入", company, c.held));
+        }
+        const std::int32_t money = data.GetMoney();
+        const auto sounds = game.played().size();
+
+        const CommandResult deal = data.ChangeHoldStock(c.excute, company, 1);
+
+        EXPECT_EQ(deal.reason(), c.reason);
+        EXPECT_EQ(data.GetHoldStock(company), c.held);
+        EXPECT_EQ(data.GetMoney(), money);
+        EXPECT_EQ(game.played().size(), sounds) << "no coin for nothing";
     }
 }
 
@@ -70,7 +103,7 @@ TEST(FacadeShares, TheCompanyRowsCarryTheHoldingAndAnUnknownCompanyIsAnError) {
     const auto rows = data.GetCompanyData();
     ASSERT_FALSE(rows.empty());
     const std::string company = rows.keyAt(rows.count());
-    data.ChangeHoldStock("購入", company, 7);
+    ASSERT_TRUE(data.ChangeHoldStock("購入", company, 7));
 
     const auto after = data.GetCompanyData();
     const clsGetCompany& row = after.item(company);
@@ -78,7 +111,7 @@ TEST(FacadeShares, TheCompanyRowsCarryTheHoldingAndAnUnknownCompanyIsAnError) {
     EXPECT_EQ(row.GetData(2), data.GetStockPrice(company));
     EXPECT_EQ(row.GetData(3), "7");
     EXPECT_THROW(data.GetStockPrice("無い会社"), host::runtime::RuntimeError);
-    EXPECT_THROW(data.ChangeHoldStock("購入", "無い会社", 1), host::runtime::RuntimeError);
+    EXPECT_THROW(static_cast<void>(data.ChangeHoldStock("購入", "無い会社", 1)), host::runtime::RuntimeError);
 }
 
 TEST(FacadeSponsors, TheRunningContractsMoneyIsToldWithoutMovingAndPaidOnce) {

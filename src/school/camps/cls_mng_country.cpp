@@ -41,6 +41,10 @@ const std::string& clsMngCountry::GetCountryTips(const std::string& destination)
     return Countries.item(destination).Tips();
 }
 
+std::int32_t clsMngCountry::GetCampFee(const std::string& destination, std::int16_t Discount) const {
+    return mdlZRDFunc::SubPercentLong(Countries.item(destination).Money(), Discount);
+}
+
 Collection<clsGetGridData> clsMngCountry::GetCountry(std::int16_t Rank, std::int16_t Discount) const {
     Collection<clsGetGridData> rows;
     for (const clsCountry& country : Countries) {
@@ -49,7 +53,7 @@ Collection<clsGetGridData> clsMngCountry::GetCountry(std::int16_t Rank, std::int
         row.SetCols(2);
         row.Data(0, "0");
         row.Data(1, country.Name());
-        row.Data(2, CStr(mdlZRDFunc::SubPercentLong(country.Money(), Discount)));
+        row.Data(2, CStr(GetCampFee(country.Name(), Discount)));
         rows.add(std::move(row));
     }
     return rows;

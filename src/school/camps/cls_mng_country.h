@@ -25,6 +25,8 @@ class clsMngCountry {
     void SetContract(const std::string& destination) { CampName = destination; }
     void EndCamp() { CampName.clear(); }
     const std::string& GetCountryTips(const std::string& destination) const;
+    // The destination's fee after the discount; an unknown one raises the missing-key error.
+    std::int32_t GetCampFee(const std::string& destination, std::int16_t Discount) const;
     // Rows ("0", name, fee after the discount) of the destinations of a rank
     // up to Rank, in catalogue order.
     host::runtime::Collection<clsGetGridData> GetCountry(std::int16_t Rank, std::int16_t Discount) const;

@@ -8,6 +8,7 @@
 #include "students/teachers/cls_teacher_data.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ class clsMngTeacher {
     // effect word ("極小" .. "極大"; any other word changes nothing) and
     // returns the new stage 0..4.
     std::int16_t SetTeacherBonus(const std::string& name, const std::string& word);
+    // The cost of the bonus of the effect word; none for a word the table lacks.
+    std::optional<std::int32_t> GetBonusCost(const std::string& word) const;
     // Five rows: "0", cost, effect word.
     const host::runtime::Collection<clsGetGridData>& GetBonusData() const { return bonus_; }
     // The monthly check: dissatisfied teachers are warned or resign.

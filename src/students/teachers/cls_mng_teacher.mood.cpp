@@ -58,6 +58,12 @@ void clsMngTeacher::ChangeDissatisfaction(clsPassageData& entry, Change mode, st
         static_cast<std::int16_t>(std::clamp<std::int64_t>(value, 0, dissatisfaction::kMax)));
 }
 
+std::optional<std::int32_t> clsMngTeacher::GetBonusCost(const std::string& word) const {
+    for (const Bonus& bonus : kBonuses)
+        if (word == bonus.word) return host::runtime::CLng(bonus.cost);
+    return std::nullopt;
+}
+
 std::int16_t clsMngTeacher::SetTeacherBonus(const std::string& name, const std::string& word) {
     clsPassageData& entry = contracts_.item(name);
     for (const Bonus& bonus : kBonuses)

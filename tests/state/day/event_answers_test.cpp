@@ -76,7 +76,7 @@ TEST(EventAnswers, AprilFirstPaysTheDividendsAndGivesTheShareholderItems) {
     ASSERT_FALSE(company.StockTreatmentItem().empty());
     const std::string name = company.CompanyName();
     const std::int16_t shares = 2 * company.StockTreatmentNeed();
-    data.ChangeHoldStock("購入", name, shares);
+    EXPECT_TRUE(data.ChangeHoldStock("購入", name, shares));
     const std::int16_t itemsHeld = managers(data).items().ItemStorage(company.StockTreatmentItem());
 
     // The company's dividend line comes before the money; the refresh after it.

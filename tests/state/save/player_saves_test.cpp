@@ -122,7 +122,7 @@ const std::vector<Kind>& kinds() {
          [](PlayerGame& p) {
              const clsGetGridData row =
                  managers(p.data()).countries().GetCountry(p.data().GetRankAsNumber(), 0).item(1);
-             ASSERT_TRUE(p.data().SetCamp(row.Data(1), host::runtime::CLng(row.Data(2))));
+             ASSERT_TRUE(p.data().SetCamp(row.Data(1)));
              p.data().DateForword(3);
              ASSERT_FALSE(p.data().CheckCamp());
          }},
@@ -155,7 +155,7 @@ const std::vector<Kind>& kinds() {
              managers(p.data()).items().ItemAdd(item, 3);
              std::int16_t wear = 7;
              managers(p.data()).items().ItemDamage(item, wear);
-             ASSERT_TRUE(p.data().SetItemChange("薬草", "購入", 4).has_value());
+             ASSERT_TRUE(p.data().SetItemChange("薬草", "購入", 4));
          }},
         {"building items placed",
          [](PlayerGame& p) {

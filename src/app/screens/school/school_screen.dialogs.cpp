@@ -22,8 +22,6 @@ constexpr std::int16_t kFirstAbilityCell = 1;
 constexpr std::int16_t kLastAbilityCell = 8;
 constexpr std::int16_t kCourseColumn = 9;
 constexpr std::int16_t kDissatisfactionColumn = 7;
-// What the message box says when the facade refused a payment.
-constexpr const char* kRefused = "資金が足りません";
 
 } // namespace
 
@@ -45,23 +43,23 @@ std::int16_t SchoolScreen::markedRow() const {
 
 // OK carries out what the school's dialog asked, with what the list and the
 // dialog's choice left in the scratch state, then the dialog closes; a
-// payment the purse no longer covers changes nothing and is told. Carrying
+// command the facade refuses changes nothing and the message box tells why. Carrying
 // the answer out lets input through; a second answer would act on what the
 // first changed, so the buttons are off.
 DialogNext SchoolScreen::carryOut(MessageDialog& dialog, const std::function<Answer()>& answer) {
     dialog.GLMSGExcute.Enable(false);
     dialog.GLMSGCancel.Enable(false);
     const Answer answered = answer();
-    if (answered == Answer::Reporting) return DialogNext::AsLeft;
+    if (answered.kind == Answer::Kind::Reporting) return DialogNext::AsLeft;
     context_.screens.CloseDialog();
-    if (answered == Answer::Refused) GMSGSchool.Text(kRefused);
+    if (answered.kind == Answer::Kind::Refused) GMSGSchool.Text(answered.refusal);
     return DialogNext::AsLeft;
 }
 
 SchoolScreen::Answer SchoolScreen::admitNewcomers() {
     for (const std::string& name : markedNames())
         context_.data.SetNewStudent(name);
-    return Answer::Done;
+    return {};
 }
 
 SchoolScreen::Answer SchoolScreen::contractSponsors() {
@@ -70,26 +68,24 @@ SchoolScreen::Answer SchoolScreen::contractSponsors() {
         data.SetSponsorContract(name);
     data.SetSponsorMoney();
     context_.screens.RefreshStatusView();
-    return Answer::Done;
+    return {};
 }
 
 SchoolScreen::Answer SchoolScreen::hireOffer() {
-    return context_.data.SetContract(slot(slots::kPersonName)) ? Answer::Done : Answer::Refused;
+    return Answer::of(context_.data.SetContract(slot(slots::kPersonName)));
 }
 
 SchoolScreen::Answer SchoolScreen::endContract() {
     context_.data.SetTeacherCanceled(slot(slots::kPersonName));
-    return Answer::Done;
+    return {};
 }
 
 SchoolScreen::Answer SchoolScreen::payBonus() {
     clsData& data = context_.data;
-    if (const auto stage = data.SetBonus(slot(slots::kPersonName),
-                                         context_.CTMP.GetDataSingle(clsTMPData::kBonusMoney).toLong(),
-                                         slot(clsTMPData::kBonusEffect)))
-        GGSchool.SetValue(markedRow(), kDissatisfactionColumn, CStr(*stage));
+    const CommandResult bonus = data.SetBonus(slot(slots::kPersonName), slot(clsTMPData::kBonusEffect));
+    if (bonus) GGSchool.SetValue(markedRow(), kDissatisfactionColumn, CStr(bonus.answer()));
     context_.screens.RefreshStatusView();
-    return Answer::Done;
+    return Answer::of(bonus);
 }
 
 // An item use that reported leaves its report to be clicked away.
@@ -104,11 +100,11 @@ SchoolScreen::Answer SchoolScreen::useItem(ReportWindow& report) {
         data.GetStudnetIndivisual(student, context_.CTMP.GetDataSingle(slots::kChosenGauge).toInteger());
     for (std::int16_t c = kFirstAbilityCell; c <= kLastAbilityCell; ++c)
         GGSchool.SetValue(markedRow(), c, cells.Data(c));
-    if (!report.GMSGReport.Visible()) return Answer::Done;
+    if (!report.GMSGReport.Visible()) return {};
     context_.pictures.picMSG.setVisible(false);
     report.ShowReport("ここをクリックしてください", context_.pictures.picSchool, "picSchool", false, false,
                       true);
-    return Answer::Reporting;
+    return {Answer::Kind::Reporting, {}};
 }
 
 SchoolScreen::Answer SchoolScreen::guideCourse() {
@@ -117,23 +113,22 @@ SchoolScreen::Answer SchoolScreen::guideCourse() {
     const FlagScope busy(context_.ProcessingFlag);
     data.SetCourse(student, slot(clsTMPData::kPickedCourse));
     GGSchool.SetValue(markedRow(), kCourseColumn, data.GetStudentCourse(student));
-    return Answer::Done;
+    return {};
 }
 
 SchoolScreen::Answer SchoolScreen::workArbeit() {
     context_.data.SetArbeit(slot(slots::kArbeitName));
     ShowSchoolMenu(false);
-    return Answer::Done;
+    return {};
 }
 
 SchoolScreen::Answer SchoolScreen::bookCamp() {
-    const bool booked =
-        context_.data.SetCamp(slot(slots::kCampName), context_.CTMP.GetDataSingle(slots::kCampCost).toLong());
+    const CommandResult booked = context_.data.SetCamp(slot(slots::kCampName));
     context_.screens.RefreshStatusView();
-    return booked ? Answer::Done : Answer::Refused;
+    return Answer::of(booked);
 }
 
 SchoolScreen::Answer SchoolScreen::placeBuildingItem() {
     context_.data.SetConstructItem(slot(slots::kBuilding), slot(clsTMPData::kPickedBuildingItem));
-    return Answer::Done;
+    return {};
 }

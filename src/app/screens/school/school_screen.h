@@ -135,7 +135,15 @@ class SchoolScreen {
     // school_screen.dialogs.cpp: OK of the school's dialogs, each carried
     // out with the buttons off and then the dialog closed; an item use that
     // reported leaves the report box to be clicked.
-    enum class Answer { Done, Refused, Reporting };
+    struct Answer {
+        enum class Kind { Done, Refused, Reporting };
+        Kind kind = Kind::Done;
+        // Why the facade refused, shown in the message box.
+        std::string refusal;
+        static Answer of(const CommandResult& result) {
+            return result ? Answer{} : Answer{Kind::Refused, result.reason()};
+        }
+    };
     DialogNext carryOut(MessageDialog& dialog, const std::function<Answer()>& answer);
     Answer admitNewcomers();
     Answer contractSponsors();

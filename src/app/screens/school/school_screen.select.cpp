@@ -73,10 +73,7 @@ void SchoolScreen::GGSchool_RowSelect(std::int16_t Row) {
     } else if (menu == captions::kCamp) {
         const std::string cost = CStr(CLng(GGSchool.GetData(Row, kCostColumn)));
         const bool open = marked && data.IsEnoughMoney(cost);
-        if (open) {
-            CTMP.SetDataSingle(slots::kCampName, name);
-            CTMP.SetDataSingle(slots::kCampCost, cost);
-        }
+        if (open) CTMP.SetDataSingle(slots::kCampName, name);
         GLContract.Enable(open);
     } else if (menu == captions::kBuildingData && data.GetSubMenu() == captions::kSchoolGrounds) {
         GLContract.Enable(marked && data.CheckConstructItem(name));

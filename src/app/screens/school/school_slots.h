@@ -21,9 +21,8 @@ inline constexpr std::int32_t kSponsorCount = 17;
 inline constexpr std::int32_t kSponsorMoney = 36;
 // The marked student.
 inline constexpr std::int32_t kStudentName = 18;
-// The marked part-time job, camp destination and camp cost.
+// The marked part-time job and camp destination.
 inline constexpr std::int32_t kArbeitName = 28;
 inline constexpr std::int32_t kCampName = 29;
-inline constexpr std::int32_t kCampCost = 30;
 
 } // namespace school_slots

@@ -14,10 +14,13 @@ namespace layout = dialog_layout;
 // button) drops the row's mark; the closing gives the town back with its
 // status panel refreshed.
 void TownScreen::RegisterDialogs(DialogTypes& types, ReportWindow& report) {
-    const auto answered = [this](void (TownScreen::*step)(MessageDialog&)) {
+    // A trade the facade refuses changes nothing; the message box tells why.
+    const auto answered = [this](std::string (TownScreen::*step)(MessageDialog&)) {
         return [this, step](MessageDialog& dialog) {
-            (this->*step)(dialog);
-            return DialogNext::Close;
+            const std::string refusal = (this->*step)(dialog);
+            context_.screens.CloseDialog();
+            if (!refusal.empty()) tip(refusal);
+            return DialogNext::AsLeft;
         };
     };
     const auto dropped = [this](bool buyHidden, bool sellHidden) {

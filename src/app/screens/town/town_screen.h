@@ -111,12 +111,13 @@ class TownScreen {
     // its type's layout or the one given.
     void openDialog(const std::string& body, const std::string& action,
                     std::optional<std::int32_t> layout = {});
-    // town_screen.trades.cpp: the trades carried out on OK, the town given back.
-    void tradeShares(MessageDialog& dialog);
-    void processItem(MessageDialog& dialog);
-    void tradeItem(MessageDialog& dialog);
-    void exchangePoints(MessageDialog& dialog);
-    void applyForBuilding(MessageDialog& dialog);
+    // town_screen.trades.cpp: the trades carried out on OK, each answering
+    // why the facade refused it ("" when done); the town given back.
+    std::string tradeShares(MessageDialog& dialog);
+    std::string processItem(MessageDialog& dialog);
+    std::string tradeItem(MessageDialog& dialog);
+    std::string exchangePoints(MessageDialog& dialog);
+    std::string applyForBuilding(MessageDialog& dialog);
     DialogNext drawTickets(MessageDialog& dialog, ReportWindow& report);
     void townGivenBack();
     // The list row the dialog is about.

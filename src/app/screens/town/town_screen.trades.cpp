@@ -30,35 +30,38 @@ void TownScreen::townGivenBack() {
     context_.screens.RefreshStatusView();
 }
 
-void TownScreen::tradeShares(MessageDialog& dialog) {
+std::string TownScreen::tradeShares(MessageDialog& dialog) {
     clsData& data = context_.data;
     const clsTMPData& CTMP = context_.CTMP;
     const std::string company = CTMP.GetDataSingle(clsTMPData::kCompany).toString();
     const std::int16_t companyRow = CTMP.GetDataSingle(clsTMPData::kCompanyRow).toInteger();
-    data.ChangeHoldStock(dialog.GLMSGExcute.Text(), company, dialog.sliderCount());
+    const CommandResult traded =
+        data.ChangeHoldStock(dialog.GLMSGExcute.Text(), company, dialog.sliderCount());
     GGShop.SetValue(companyRow, kCountColumn, CStr(data.GetHoldStock(company)));
     GGShop.Checked(companyRow, false);
     GLBuy.setVisible(false);
     GLSell.setVisible(false);
+    return traded.reason();
 }
 
 // The list shown afterwards is the one the caption does not name.
-void TownScreen::processItem(MessageDialog& dialog) {
+std::string TownScreen::processItem(MessageDialog& dialog) {
     const clsTMPData& CTMP = context_.CTMP;
-    if (const auto held = context_.data.SetProcessItem(CTMP.GetDataSingle(clsTMPData::kRecipe).toString(),
-                                                       dialog.sliderCount()))
-        GGShop.SetValue(CTMP.GetDataSingle(clsTMPData::kCheckedRow).toInteger(), kCountColumn, CStr(*held));
+    const CommandResult processed = context_.data.SetProcessItem(
+        CTMP.GetDataSingle(clsTMPData::kRecipe).toString(), dialog.sliderCount());
+    if (processed) GGShop.SetValue(chosenRow(), kCountColumn, CStr(processed.answer()));
     const std::string next = GLMultipurpose.Text();
     GLMultipurpose.Text(
         std::string(next == captions::kRecipesFromHeld ? captions::kAllRecipes : captions::kRecipesFromHeld));
     FillShopGrid(kNoSort, 0);
     GLMultipurpose.Text(next);
     GLBuy.setVisible(false);
+    return processed.reason();
 }
 
 // Buying, or selling what is held by count, takes the quantity; an item held
 // unit by unit is sold by the marked units.
-void TownScreen::tradeItem(MessageDialog& dialog) {
+std::string TownScreen::tradeItem(MessageDialog& dialog) {
     clsData& data = context_.data;
     const clsTMPData& CTMP = context_.CTMP;
     const std::int16_t row = CTMP.GetDataSingle(clsTMPData::kCheckedRow).toInteger();
@@ -66,36 +69,40 @@ void TownScreen::tradeItem(MessageDialog& dialog) {
     GLBuy.setVisible(false);
     GLSell.setVisible(false);
     const std::string item = CTMP.GetDataSingle(clsTMPData::kItem).toString();
-    std::optional<std::int16_t> count;
-    if (OKCaption == captions::kBuy || data.GetIsItemMaterial(item))
-        count = data.SetItemChange(item, OKCaption, dialog.sliderCount());
-    else
-        count = data.SetItemSellAsID(item, dialog.markedUnits());
-    if (count) GGShop.SetValue(row, kCountColumn, CStr(*count));
+    const CommandResult traded = OKCaption == captions::kBuy || data.GetIsItemMaterial(item)
+                                     ? data.SetItemChange(item, OKCaption, dialog.sliderCount())
+                                     : data.SetItemSellAsID(item, dialog.markedUnits());
+    if (traded) GGShop.SetValue(row, kCountColumn, CStr(traded.answer()));
     GGShop.Checked(row, false);
+    return traded.reason();
 }
 
-void TownScreen::exchangePoints(MessageDialog& dialog) {
-    context_.data.SetPermitChange(context_.CTMP.GetDataSingle(clsTMPData::kExchangeLine).toString(),
-                                  dialog.sliderCount());
+std::string TownScreen::exchangePoints(MessageDialog& dialog) {
+    const CommandResult exchanged = context_.data.SetPermitChange(
+        context_.CTMP.GetDataSingle(clsTMPData::kExchangeLine).toString(), dialog.sliderCount());
     FillShopGrid(kNoSort, 0);
+    return exchanged.reason();
 }
 
-void TownScreen::applyForBuilding(MessageDialog&) {
-    context_.data.SetBuild(context_.CTMP.GetDataSingle(clsTMPData::kBuilding).toString());
+std::string TownScreen::applyForBuilding(MessageDialog&) {
+    const CommandResult applied =
+        context_.data.SetBuild(context_.CTMP.GetDataSingle(clsTMPData::kBuilding).toString());
     FillShopGrid(kNoSort, 0);
+    return applied.reason();
 }
 
 // The report box ignores clicks while the draws run; the draws' reports stay
-// until the player clicks the box.
+// until the player clicks the box; a refused draw is told in the message box.
 DialogNext TownScreen::drawTickets(MessageDialog& dialog, ReportWindow& report) {
+    std::string refusal;
     {
         const FlagScope drawing(context_.ProcessingFlag);
-        const std::int16_t row = context_.CTMP.GetDataSingle(clsTMPData::kCheckedRow).toInteger();
-        const std::int16_t left = context_.data.SetDrawTicket(
+        const std::int16_t row = chosenRow();
+        const CommandResult drawn = context_.data.SetDrawTicket(
             context_.CTMP.GetDataSingle(clsTMPData::kTicket).toString(), dialog.sliderCount());
-        GGShop.SetValue(row, kTicketsHeldColumn, CStr(left));
+        if (drawn) GGShop.SetValue(row, kTicketsHeldColumn, CStr(drawn.answer()));
         GGShop.Checked(row, false);
+        refusal = drawn.reason();
     }
     if (report.GMSGReport.Visible()) {
         context_.pictures.picMSG.setVisible(false);
@@ -104,5 +111,7 @@ DialogNext TownScreen::drawTickets(MessageDialog& dialog, ReportWindow& report) 
         return DialogNext::AsLeft;
     }
     GLMultipurpose.setVisible(false);
-    return DialogNext::Close;
+    context_.screens.CloseDialog();
+    if (!refusal.empty()) tip(refusal);
+    return DialogNext::AsLeft;
 }

@@ -74,7 +74,7 @@ TEST_F(TownScreenTest, TheSchoolsTownButtonOpensThePlaceMenuAndItsButtonsLeadBac
 
 TEST_F(TownScreenTest, EachPlaceShowsItsPictureListAndTheButtonOfItsOwnAction) {
     stockUp();
-    data().ChangeHoldStock("購入", "東風牧場", 10);
+    EXPECT_TRUE(data().ChangeHoldStock("購入", "東風牧場", 10));
     struct Place {
         MenuKey place;
         const char* multipurpose; // GLMultipurpose's caption
@@ -203,8 +203,8 @@ TEST_F(TownScreenTest, TradesAtEveryPlaceAreCarriedOutByTheFacadeAndTheListShows
     for (const Trade& t : trades) {
         stockUp();
         std::int16_t shares = data().GetHoldStock("東風牧場");
-        data().ChangeHoldStock("売却", "東風牧場", shares);
-        data().ChangeHoldStock("購入", "東風牧場", 10);
+        static_cast<void>(data().ChangeHoldStock("売却", "東風牧場", shares));
+        EXPECT_TRUE(data().ChangeHoldStock("購入", "東風牧場", 10));
         setMoney(100000);
         goToTown();
         enter(t.place);
@@ -267,10 +267,10 @@ TEST_F(TownScreenTest, AButtonShowsOnlyForATradeTheFacadeAllowsAndTheDialogOffer
     for (const Limit& l : limits) {
         managers(data()).items().SetDataInit();
         std::int16_t shares = data().GetHoldStock("東風牧場");
-        data().ChangeHoldStock("売却", "東風牧場", shares);
+        static_cast<void>(data().ChangeHoldStock("売却", "東風牧場", shares));
         setMoney(10000000);
         if (l.place == menu_key::kStocks)
-            data().ChangeHoldStock("購入", "東風牧場", l.heldBefore);
+            static_cast<void>(data().ChangeHoldStock("購入", "東風牧場", l.heldBefore));
         else
             holdExactly(l.row, l.heldBefore);
         setMoney(l.money);

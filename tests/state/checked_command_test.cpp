@@ -1,0 +1,296 @@
+#include "state/checked_command.h"
+
+#include "economy/companies/cls_company.h"
+#include "economy/companies/company_codes.h"
+#include "host/runtime/convert.h"
+#include "platform/sound/sound_names.h"
+#include "state/cls_data.h"
+#include "state/save/save_managers.h"
+#include "state/state_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using statetest::LoadedFacade;
+
+constexpr std::int32_t kAmple = 10000000;
+constexpr const char* kTicket = "銅チケット";
+constexpr const char* kSword = "木刀";
+
+// A new game made by the facade; with goods it holds what the commands
+// hand in: materials for a recipe, tickets, a sword and shares of the first
+// company. Each case sets the purse and the kingdom points.
+struct Purse : LoadedFacade {
+    explicit Purse(bool goods) {
+        data.SetDataInit();
+        data.TestPlay();
+        if (!goods) return;
+        managers(data).items().ItemAdd("薬草", 10);
+        managers(data).items().ItemAdd("清らかな水", 10);
+        managers(data).items().ItemAdd(kTicket, 3);
+        managers(data).items().ItemAdd(kSword, 1);
+        managers(data).companies().CompanyData(company(), company_door::kBuy, "10");
+    }
+    void set(std::int32_t money, std::int32_t points) {
+        managers(data).system().SubMoney(data.GetMoney());
+        managers(data).system().AddMoney(money);
+        managers(data).system().SubKingdomPoint(data.GetKingdomPoint());
+        managers(data).system().AddKingdomPoint(points);
+    }
+    std::string company() { return data.GetCompanyData().keyAt(1); }
+    std::string firstRow(const host::runtime::Collection<clsGetGridData>& rows, std::int16_t cell) {
+        return rows.item(1).Data(cell);
+    }
+    // The unit IDs of the swords held.
+    host::runtime::Collection<std::string> swords() {
+        host::runtime::Collection<std::string> ids;
+        for (const clsGetGridData& row : data.GetItemStorageData(kSword))
+            ids.add(row.Data(2));
+        return ids;
+    }
+};
+
+// Everything a command could change: the nine save texts, the camp booking
+// and the building work.
+struct Snapshot {
+    explicit Snapshot(Purse& purse)
+        : parts(getSaveParts(managers(purse.data).saveManagers())),
+          camp(managers(purse.data).countries().GetCampName()), construct(purse.data.GetConstruct()) {}
+    bool operator==(const Snapshot&) const = default;
+    SaveParts parts;
+    std::string camp;
+    std::string construct;
+};
+
+// What the refused run of a command lacks.
+enum class Lack { Money, KingdomPoints, Goods };
+
+struct Case {
+    const char* name;
+    Lack lack;
+    std::string reason;
+    std::function<CommandResult(Purse&)> command;
+};
+
+// Every command that costs or changes the game through a purchase, a sale or a draw.
+std::vector<Case> commands() {
+    return {
+        {.name = "buying items",
+         .lack = Lack::Money,
+         .reason = refusal::kMoney,
+         .command = [](Purse& p) { return p.data.SetItemChange("薬草", "購入", 5); }},
+        {.name = "selling items by count",
+         .lack = Lack::Goods,
+         .reason = "売却できるアイテムはありません",
+         .command = [](Purse& p) { return p.data.SetItemChange("薬草", "売却", 5); }},
+        {.name = "selling items by unit",
+         .lack = Lack::Goods,
+         .reason = "売却できるアイテムはありません",
+         .command = [](Purse& p) { return p.data.SetItemSellAsID(kSword, p.swords()); }},
+        {.name = "processing",
+         .lack = Lack::Money,
+         .reason = refusal::kMoney,
+         .command = [](Purse& p) { return p.data.SetProcessItem("回復薬", 2); }},
+        {.name = "a teacher contract",
+         .lack = Lack::Money,
+         .reason = refusal::kMoney,
+         .command =
+             [](Purse& p) {
+                 p.data.SetSubMenu(menu_key::kTeacherOffers);
+                 return p.data.SetContract(p.firstRow(managers(p.data).teachers().GetNewComer(), 1));
+             }},
+        {.name = "a scout contract",
+         .lack = Lack::Money,
+         .reason = refusal::kMoney,
+         .command =
+             [](Purse& p) {
+                 p.data.SetSubMenu(menu_key::kScouts);
+                 return p.data.SetContract(p.firstRow(managers(p.data).scouts().GetScoutData(), 1));
+             }},
+        {.name = "a teacher's bonus",
+         .lack = Lack::Money,
+         .reason = refusal::kMoney,
+         .command =
+             [](Purse& p) {
+                 const std::string teacher =
+                     managers(p.data).teachers().GetContractTeacherName().item(1).Name();
+                 return p.data.SetBonus(teacher, p.data.GetBonusData().item(1).Data(2));
+             }},
+        {.name = "a camp",
+         .lack = Lack::Money,
+         .reason = refusal::kMoney,
+         .command =
+             [](Purse& p) {
+                 return p.data.SetCamp(
+                     p.firstRow(managers(p.data).countries().GetCountry(p.data.GetRankAsNumber(), 0), 1));
+             }},
+        {.name = "a building",
+         .lack = Lack::Money,
+         .reason = refusal::kMoney,
+         .command = [](Purse& p) { return p.data.SetBuild("図書館"); }},
+        {.name = "a permit's money",
+         .lack = Lack::Money,
+         .reason = refusal::kMoney,
+         .command = [](Purse& p) { return p.data.SetPermitChange("八時間授業許可", 1); }},
+        {.name = "a permit's kingdom points",
+         .lack = Lack::KingdomPoints,
+         .reason = refusal::kKingdomPoints,
+         .command = [](Purse& p) { return p.data.SetPermitChange("八時間授業許可", 1); }},
+        {.name = "tickets for kingdom points",
+         .lack = Lack::KingdomPoints,
+         .reason = refusal::kKingdomPoints,
+         .command = [](Purse& p) { return p.data.SetPermitChange(kTicket, 3); }},
+        {.name = "buying shares",
+         .lack = Lack::Money,
+         .reason = refusal::kMoney,
+         .command = [](Purse& p) { return p.data.ChangeHoldStock("購入", p.company(), 10); }},
+        {.name = "selling shares",
+         .lack = Lack::Goods,
+         .reason = "売却できる株はありません",
+         .command = [](Purse& p) { return p.data.ChangeHoldStock("売却", p.company(), 5); }},
+        {.name = "the ticket draw",
+         .lack = Lack::Goods,
+         .reason = std::string(kTicket) + "を持っていません",
+         .command = [](Purse& p) { return p.data.SetDrawTicket(kTicket, 3); }},
+    };
+}
+
+TEST(CheckedCommands, WhatThePurseDoesNotCoverIsRefusedWithTheReasonAndChangesNothing) {
+    for (const Case& c : commands()) {
+        SCOPED_TRACE(c.name);
+        Purse purse(c.lack != Lack::Goods);
+        purse.set(c.lack == Lack::Money ? 0 : kAmple, c.lack == Lack::KingdomPoints ? 0 : kAmple);
+        const Snapshot before(purse);
+        const auto sounds = purse.services->played().size();
+
+        const CommandResult result = c.command(purse);
+
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.reason(), c.reason);
+        EXPECT_TRUE(Snapshot(purse) == before);
+        EXPECT_EQ(purse.services->played().size(), sounds) << "nothing is heard";
+    }
+}
+
+TEST(CheckedCommands, WithAFullPurseEachGoesThroughAndChangesTheGame) {
+    for (const Case& c : commands()) {
+        SCOPED_TRACE(c.name);
+        Purse purse(true);
+        purse.set(kAmple, kAmple);
+        purse.services->scriptDraws(std::vector<float>(3, 0.0F));
+        const Snapshot before(purse);
+
+        const CommandResult result = c.command(purse);
+
+        EXPECT_TRUE(result.ok()) << result.reason();
+        EXPECT_TRUE(result.reason().empty());
+        EXPECT_FALSE(Snapshot(purse) == before);
+    }
+}
+
+// The speaker fails at the first sound and the dice after the first draw:
+// each command fails after it has begun to change the game.
+class FailingServices : public SilentServices {
+  public:
+    FailingServices() { scriptDraws({0.0F}); }
+    void SoundPlay(const std::string&) override { throw std::runtime_error("the speaker failed"); }
+};
+
+TEST(CheckedCommands, AFailureMidwayLeavesTheGameAsItWas) {
+    for (const Case& c : commands()) {
+        SCOPED_TRACE(c.name);
+        Purse purse(true);
+        purse.set(kAmple, kAmple);
+        const Snapshot before(purse);
+        const host::runtime::ScopedInstall<GameServices, FailingServices> failing(
+            installedServices, std::make_unique<FailingServices>());
+
+        EXPECT_ANY_THROW(static_cast<void>(c.command(purse)));
+
+        EXPECT_TRUE(Snapshot(purse) == before);
+    }
+}
+
+TEST(CheckedCommands, TheCoinSoundClosesWhatMovedMoneyOnce) {
+    for (const Case& c : commands()) {
+        SCOPED_TRACE(c.name);
+        Purse purse(true);
+        purse.set(kAmple, kAmple);
+        purse.services->scriptDraws(std::vector<float>(3, 0.0F));
+        const auto sounds = purse.services->played().size();
+
+        ASSERT_TRUE(c.command(purse).ok());
+
+        const std::vector<std::string> heard(purse.services->played().begin() + static_cast<long>(sounds),
+                                             purse.services->played().end());
+        const bool draw = c.reason == std::string(kTicket) + "を持っていません";
+        EXPECT_EQ(heard, draw ? std::vector<std::string>{} : std::vector<std::string>{sound_name::kCoin});
+    }
+}
+
+TEST(CheckedCommands, APriceOrAWordTheCataloguesLackIsNeverPaid) {
+    Purse purse(true);
+    purse.set(1000, 0);
+    const std::string teacher = managers(purse.data).teachers().GetContractTeacherName().item(1).Name();
+    const Snapshot before(purse);
+
+    const CommandResult bonus = purse.data.SetBonus(teacher, "特大");
+
+    EXPECT_EQ(bonus.reason(), "「特大」という賞与はありません");
+    EXPECT_THROW(static_cast<void>(purse.data.SetCamp("無い国")), host::runtime::RuntimeError);
+    EXPECT_TRUE(Snapshot(purse) == before);
+    EXPECT_EQ(purse.data.GetMoney(), 1000);
+}
+
+TEST(CheckedCommands, TheCampAndTheBonusPriceThemselvesFromTheCatalogues) {
+    struct PriceCase {
+        const char* name;
+        std::function<CommandResult(Purse&)> command;
+        // The price the screen lists for it.
+        std::function<std::int32_t(Purse&)> listed;
+    };
+    const PriceCase cases[] = {
+        {.name = "the largest bonus",
+         .command =
+             [](Purse& p) {
+                 const std::string teacher =
+                     managers(p.data).teachers().GetContractTeacherName().item(1).Name();
+                 return p.data.SetBonus(teacher, "極大");
+             },
+         .listed = [](Purse& p) { return host::runtime::CLng(p.data.GetBonusData().item(5).Data(1)); }},
+        {.name = "a camp at the sponsors' discount",
+         .command =
+             [](Purse& p) {
+                 p.data.SetMenu(menu_key::kCamp);
+                 return p.data.SetCamp(p.firstRow(*p.data.GetGridData(""), 1));
+             },
+         .listed =
+             [](Purse& p) {
+                 p.data.SetMenu(menu_key::kCamp);
+                 return host::runtime::CLng(p.firstRow(*p.data.GetGridData(""), 2));
+             }},
+    };
+    for (const PriceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Purse purse(false);
+        purse.set(kAmple, 0);
+        for (const clsCompany& company : managers(purse.data).companies().Companies())
+            if (company.SponsorMerit() == sponsor_merit::kCampDiscount)
+                managers(purse.data).companies().SponsorContract(company.CompanyName());
+        ASSERT_GT(managers(purse.data).companies().GetCampDiscount(), 0);
+        const std::int32_t listed = c.listed(purse);
+
+        ASSERT_TRUE(c.command(purse).ok());
+
+        EXPECT_EQ(purse.data.GetMoney(), kAmple - listed);
+    }
+}
+
+} // namespace
