@@ -47,9 +47,9 @@ struct Town : LoadedFacade {
 
 // The game the command would have left, and what it would have heard.
 struct Unchanged {
-    explicit Unchanged(Town& town)
-        : town(town), money(town.data.GetMoney()), points(town.data.GetKingdomPoint()),
-          items(managers(town.data).items().GetSaveData()), sounds(town.played().size()) {}
+    explicit Unchanged(Town& watched)
+        : town(watched), money(watched.data.GetMoney()), points(watched.data.GetKingdomPoint()),
+          items(managers(watched.data).items().GetSaveData()), sounds(watched.played().size()) {}
     void check() const {
         EXPECT_EQ(town.data.GetMoney(), money);
         EXPECT_EQ(town.data.GetKingdomPoint(), points);

@@ -55,8 +55,8 @@ void clsUnit::setUnit(std::shared_ptr<clsBaseUnit> core, std::int32_t control) {
     UnitControl = control;
 }
 
-void clsUnit::SetMonsterUnit(std::shared_ptr<clsBaseUnit> pMonster, std::int32_t UnitControl) {
-    setUnit(std::move(pMonster), UnitControl);
+void clsUnit::SetMonsterUnit(std::shared_ptr<clsBaseUnit> pMonster, std::int32_t pUnitControl) {
+    setUnit(std::move(pMonster), pUnitControl);
 }
 
 void clsUnit::SetHumanUnit(std::shared_ptr<clsBaseUnit> pHuman, std::int32_t pBattleControl) {

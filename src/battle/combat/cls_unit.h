@@ -42,8 +42,8 @@ class clsUnit {
     bool GetVisibleCT() const { return cBaseUnit->GetVisibleCT(); }
     bool GetVisibleSkill() const { return cBaseUnit->GetVisibleSkill(); }
     std::int16_t GetMonsterSize() const { return cBaseUnit->GetImageSize(); }
-    // The core fights at full strength; UnitControl is unit_control.
-    void SetMonsterUnit(std::shared_ptr<clsBaseUnit> pMonster, std::int32_t UnitControl);
+    // The core fights at full strength; pUnitControl is unit_control.
+    void SetMonsterUnit(std::shared_ptr<clsBaseUnit> pMonster, std::int32_t pUnitControl);
     void SetHumanUnit(std::shared_ptr<clsBaseUnit> pHuman, std::int32_t pBattleControl);
     // One tick.
     void CounterAdd();

@@ -169,7 +169,7 @@ std::optional<clsFile::Bytes> clsFile::APIReadFileBinary(const std::string& File
     return result;
 }
 
-bool clsFile::APIWriteFileBinary(const std::string& FilePath, std::span<const std::uint8_t> Bytes,
+bool clsFile::APIWriteFileBinary(const std::string& FilePath, std::span<const std::uint8_t> ByteData,
                                  std::int32_t Separater, bool OnEvent) {
     if (Separater < 1)
         throw host::runtime::RuntimeError(host::runtime::ErrorNumber::InvalidCall, "chunk size below 1");
@@ -181,7 +181,7 @@ bool clsFile::APIWriteFileBinary(const std::string& FilePath, std::span<const st
         return false;
     };
     if (!writer.isOpen()) return failed();
-    std::int64_t upper = static_cast<std::int64_t>(Bytes.size()) - 1;
+    std::int64_t upper = static_cast<std::int64_t>(ByteData.size()) - 1;
     std::int32_t limit = upper < 0 ? 0 : static_cast<std::int32_t>(upper / Separater);
     std::int16_t chunks = host::runtime::saturate16(std::int64_t{limit});
     StartProcess.raise(chunks);
@@ -189,8 +189,8 @@ bool clsFile::APIWriteFileBinary(const std::string& FilePath, std::span<const st
     for (std::int32_t i = 0; i <= limit; ++i) {
         std::size_t begin = static_cast<std::size_t>(i) * static_cast<std::size_t>(Separater);
         std::size_t count =
-            std::min(Bytes.size() - std::min(begin, Bytes.size()), static_cast<std::size_t>(Separater));
-        ok = writer.write(Bytes.subspan(std::min(begin, Bytes.size()), count)) && ok;
+            std::min(ByteData.size() - std::min(begin, ByteData.size()), static_cast<std::size_t>(Separater));
+        ok = writer.write(ByteData.subspan(std::min(begin, ByteData.size()), count)) && ok;
         if (OnEvent) {
             std::int32_t now = i;
             IOProcess.raise(now, limit);

@@ -29,7 +29,7 @@ class clsFile {
                                            std::int32_t StartByte, bool OnEvent);
     // StartProcess is raised whatever OnEvent says; IOProcess only with OnEvent.
     // A failure shows nothing: WriteFailure says why, for the caller's message.
-    bool APIWriteFileBinary(const std::string& FilePath, std::span<const std::uint8_t> Bytes,
+    bool APIWriteFileBinary(const std::string& FilePath, std::span<const std::uint8_t> ByteData,
                             std::int32_t Separater, bool OnEvent);
     // Why the last APIWriteFileBinary failed, for the player ("ディスクに空きがありません");
     // "" after a write that succeeded.

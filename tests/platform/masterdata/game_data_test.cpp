@@ -119,10 +119,10 @@ std::string loadError(mdlQuorvel::GameDataReceiver& receiver) {
 
 TEST_F(LoadGameDataTest, MissingOrEmptyArchiveFailsNamingTheFileAndHandsNothingOn) {
     Receiver receiver;
-    const std::string file = (folder / "Data/Data.kpz").string();
-    EXPECT_EQ(loadError(receiver), file + ": the master data is missing");
+    const std::string archivePath = (folder / "Data/Data.kpz").string();
+    EXPECT_EQ(loadError(receiver), archivePath + ": the master data is missing");
     writeArchive({});
-    EXPECT_EQ(loadError(receiver), file + ": the master data is missing");
+    EXPECT_EQ(loadError(receiver), archivePath + ": the master data is missing");
     EXPECT_EQ(receiver.calls, 0);
 }
 
