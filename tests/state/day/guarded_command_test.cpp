@@ -95,7 +95,7 @@ TEST(GuardedCommand, ACommandBrokenOffMidwayLeavesTheGameAsItWasAndItPlaysOn) {
          .command = [](clsData& data) { data.DateForword(3); }},
         {.name = "a bonus paid to a teacher not under contract",
          .arrange = [](DayGame& game) { managers(game.data()).system().AddMoney(50000); },
-         .command = [](clsData& data) { data.SetBonus("契約していない教師", 8000, "大"); }},
+         .command = [](clsData& data) { (void)data.SetBonus("契約していない教師", "大"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
