@@ -101,6 +101,7 @@ void BM_TournamentOfEight(benchmark::State& state) {
         services->context = &context;
         BattleScreen screen(context);
         screen.BuildBattleScreen([](std::int16_t) {});
+        screen.RegisterDialogs(context.dialogs);
         host.screen = &screen;
 
         auto record = host::runtime::Split(managers(data).system().GetSaveData(), "/");
