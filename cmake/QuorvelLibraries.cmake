@@ -1,7 +1,7 @@
 # Flags every target we compile links, instead of directory-wide options:
 # quorvel_warnings (warnings, errors with QUORVEL_WERROR) for the content
-# tools, and quorvel_checked (the warnings and, with QUORVEL_SANITIZE, the
-# sanitizers) for the game's libraries, tests and benchmarks.
+# tools, and quorvel_checked (the warnings and, with QUORVEL_SANITIZE or
+# QUORVEL_TSAN, the sanitizers) for the game's libraries, tests and benchmarks.
 function(quorvel_flag_targets)
   add_library(quorvel_warnings INTERFACE)
   target_compile_options(quorvel_warnings INTERFACE -Wall -Wextra $<$<BOOL:${QUORVEL_WERROR}>:-Werror>)
@@ -11,6 +11,10 @@ function(quorvel_flag_targets)
     target_compile_options(quorvel_checked INTERFACE
       -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(quorvel_checked INTERFACE -fsanitize=address,undefined)
+  endif()
+  if(QUORVEL_TSAN)
+    target_compile_options(quorvel_checked INTERFACE -fsanitize=thread)
+    target_link_options(quorvel_checked INTERFACE -fsanitize=thread)
   endif()
 endfunction()
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the formatting, builds the game and its tests with AddressSanitizer
-# and UndefinedBehaviorSanitizer (warnings are errors) and runs every test.
-# Exits non-zero on any failure.
+# and UndefinedBehaviorSanitizer (warnings are errors), runs the asset
+# loader's test under ThreadSanitizer and runs every test. Exits non-zero on
+# any failure.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUORVEL_TEST_BUILD:-$root/build/test}"
@@ -14,6 +15,15 @@ find "$root/src" "$root/tests" "$root/tools" "$root/bench" -name '*.cpp' -o -nam
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON -DQUORVEL_WERROR=ON
 cmake --build "$build"
+
+# The asset loader's threads under ThreadSanitizer, in a build of its own that
+# reads the pictures the main build made.
+tsan="$build-tsan"
+cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_TSAN=ON -DQUORVEL_WERROR=ON \
+  -DQUORVEL_TESTS=OFF -DQUORVEL_BENCH=OFF
+cmake --build "$tsan" --target test_asset_loader
+ln -sfn "$build/Data" "$tsan/Data"
+TSAN_OPTIONS=halt_on_error=1 "$tsan/test_asset_loader"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
