@@ -4,7 +4,7 @@
 # QUORVEL_TSAN, the sanitizers) for the game's libraries, tests and benchmarks.
 function(quorvel_flag_targets)
   add_library(quorvel_warnings INTERFACE)
-  target_compile_options(quorvel_warnings INTERFACE -Wall -Wextra $<$<BOOL:${QUORVEL_WERROR}>:-Werror>)
+  target_compile_options(quorvel_warnings INTERFACE -Wall -Wextra -Wshadow $<$<BOOL:${QUORVEL_WERROR}>:-Werror>)
   add_library(quorvel_checked INTERFACE)
   target_link_libraries(quorvel_checked INTERFACE quorvel_warnings)
   if(QUORVEL_SANITIZE)

@@ -19,8 +19,8 @@ struct TempProgramFolder {
           folder(host::sys::installedProgramFolder, std::make_unique<std::filesystem::path>(fresh(path))) {}
     ~TempProgramFolder() { std::filesystem::remove_all(path); }
 
-    std::string read(const std::string& file) const {
-        std::ifstream in(path / file, std::ios::binary);
+    std::string read(const std::string& name) const {
+        std::ifstream in(path / name, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();

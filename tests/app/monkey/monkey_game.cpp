@@ -99,10 +99,10 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start) {
                 return fault("internal error shown: " + boxes.shown[boxesSeen].text, window);
         if (std::filesystem::exists(errorLog)) return fault("the error log was written", window);
         if (!started) {
-            host::ui::Control* start = apptest::findControl(form, "GLStart");
-            if (!start || !visible(form, "picStart") || !start->Visible()) return;
-            const host::gdi::Point at = start->originInForm();
-            window.click(at.x + start->Width() / 2, at.y + start->Height() / 2);
+            host::ui::Control* startButton = apptest::findControl(form, "GLStart");
+            if (!startButton || !visible(form, "picStart") || !startButton->Visible()) return;
+            const host::gdi::Point at = startButton->originInForm();
+            window.click(at.x + startButton->Width() / 2, at.y + startButton->Height() / 2);
             started = true;
             return;
         }

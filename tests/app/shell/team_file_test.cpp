@@ -18,7 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 class TeamFileTest : public testing::Test {
   protected:
-    bool exists(const std::string& file) const { return apptest::fs::exists(folder.path / file); }
+    bool exists(const std::string& name) const { return apptest::fs::exists(folder.path / name); }
 
     apptest::ProgramFolder folder;
     host::runtime::ScopedInstall<clsFile> file{gFile, std::make_unique<clsFile>()};
