@@ -115,17 +115,10 @@ CommandResult clsData::SetBonus(const std::string& pBonusTeacher, const std::str
 }
 
 CommandResult clsData::SetCamp(const std::string& pData) {
-    const std::string booked = cMngCountry->GetCampName();
-    try {
-        return checkedCommand({.money = cMngCountry->GetCampFee(pData, cMngCompany->GetCampDiscount())}, [&] {
-            cMngCountry->SetContract(pData);
-            return CommandResult::done();
-        });
-    } catch (...) {
-        // The booking is no save part: the guard cannot put it back.
-        cMngCountry->SetContract(booked);
-        throw;
-    }
+    return checkedCommand({.money = cMngCountry->GetCampFee(pData, cMngCompany->GetCampDiscount())}, [&] {
+        cMngCountry->SetContract(pData);
+        return CommandResult::done();
+    });
 }
 
 bool clsData::CheckCourse(const std::string& pTargetStudent) const {
