@@ -9,7 +9,10 @@ function(quorvel_flag_targets)
   target_link_libraries(quorvel_checked INTERFACE quorvel_warnings)
   if(QUORVEL_SANITIZE)
     target_compile_options(quorvel_checked INTERFACE
-      -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+      -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+      # Line tables are all the reports need; full debug information would
+      # triple the build's size on disk.
+      -g1)
     target_link_options(quorvel_checked INTERFACE -fsanitize=address,undefined)
   endif()
   if(QUORVEL_TSAN)
