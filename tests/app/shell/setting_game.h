@@ -2,30 +2,20 @@
 
 #include "app/screens/school/school_game.h"
 #include "app/shell/main_form_inside.h"
+#include "app/stopped_wall_clock.h"
 
 #include "state/save/save_managers.h"
 
-#include "host/sys/clock.h"
 #include "host/ui/input_event.h"
 #include "host/ui/label.h"
 
-#include <chrono>
-#include <memory>
 #include <string>
 
 namespace settingtest {
 
-// A wall clock that stands still, installed before the game starts, so the
-// play time in the save strings does not move while a test compares them.
-struct StoppedWallClock {
-    host::runtime::ScopedInstall<host::sys::WallClock, host::sys::ManualWallClock> wallClock{
-        host::sys::installedWallClock,
-        std::make_unique<host::sys::ManualWallClock>(std::chrono::system_clock::from_time_t(1'700'000'000))};
-};
-
 // The real game on the school screen, with the settings and save/load
 // screen played by mouse.
-class SettingGame : private StoppedWallClock, public schooltest::SchoolGame {
+class SettingGame : private apptest::StoppedWallClock, public schooltest::SchoolGame {
   protected:
     static constexpr int kSaveButton = 0;
     static constexpr int kLoadButton = 1;
