@@ -30,10 +30,10 @@ void BM_RivalAgainstRival(benchmark::State& state) {
     std::int16_t recover = 0;
     const clsBattleRegulation rules =
         arena.lines().GetBattleRegulation(tournament::kJune, school_rank::kS, recover);
+    Combatant left = arena.rival(schools.front(), 0);
+    Combatant right = arena.rival(schools.back(), 0);
     for (auto _ : state) {
-        const FightTally tally = arena.fight(
-            rules, [&] { return arena.rival(schools.front(), 0); },
-            [&] { return arena.rival(schools.back(), 0); }, 1);
+        const FightTally tally = arena.fight(rules, left, right, 1);
         benchmark::DoNotOptimize(tally.wins);
     }
     state.SetItemsProcessed(state.iterations());

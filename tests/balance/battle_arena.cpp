@@ -78,8 +78,8 @@ std::vector<QuestMonster> BattleArena::questMonsters() const {
     return monsters;
 }
 
-std::shared_ptr<clsUnit> BattleArena::academy(const std::string& line, std::int16_t level,
-                                              std::int16_t formation, std::int32_t control) const {
+Combatant BattleArena::academy(const std::string& line, std::int16_t level, std::int16_t formation,
+                               std::int32_t control) const {
     std::vector<studentstest::Entry> abilities;
     for (std::int16_t n = 1; n <= ability::kCount; ++n)
         abilities.push_back({1, n, ability::isFormation(n) ? formation : level});
@@ -105,54 +105,64 @@ std::shared_ptr<clsUnit> BattleArena::academy(const std::string& line, std::int1
     lines().GetHumanUnitData(line, *core);
     auto unit = std::make_shared<clsUnit>();
     unit->SetHumanUnit(core, control);
-    return unit;
+    return {core, unit, {}};
 }
 
-std::shared_ptr<clsUnit> BattleArena::rival(const clsSchool& school, std::int16_t season) const {
-    auto sheet = lines().SchoolUnitCalc(school.LineName(), school.Understanding(), school.BasePoint(),
-                                        clsBattleItem(), season);
-    sheet->Condition(team_strength::kMonsterCondition);
-    sheet->UnitName(school.SchoolName());
+Combatant BattleArena::rival(const clsSchool& school, std::int16_t season) const {
+    auto draw = [this, school, season] {
+        auto sheet = lines().SchoolUnitCalc(school.LineName(), school.Understanding(), school.BasePoint(),
+                                            clsBattleItem(), season);
+        sheet->Condition(team_strength::kMonsterCondition);
+        sheet->UnitName(school.SchoolName());
+        return sheet;
+    };
     auto core = std::make_shared<clsBaseUnit>();
-    core->SetFixUnitData(sheet);
+    core->SetFixUnitData(draw());
     lines().GetHumanUnitData(school.LineName(), *core);
     auto unit = std::make_shared<clsUnit>();
     unit->SetHumanUnit(core, unit_control::kComputer);
-    return unit;
+    // The formation's type, set on the sheet with its skills, carries over to every sheet drawn.
+    return {core, unit, [draw, type = core->GetLineType()] {
+                auto sheet = draw();
+                sheet->UnitType(type);
+                return sheet;
+            }};
 }
 
-std::shared_ptr<clsUnit> BattleArena::monster(const std::string& name) const {
+Combatant BattleArena::monster(const std::string& name) const {
     auto core = std::make_shared<clsBaseUnit>();
     core->SetFixUnitData(lines().GetMonsterFixUnitData(name));
     core->LetIsMonster();
     lines().GetMonsterUnitData(name, *core);
     auto unit = std::make_shared<clsUnit>();
     unit->SetMonsterUnit(core, unit_control::kComputer);
-    return unit;
+    return {core, unit, {}};
 }
 
-FightTally BattleArena::fight(const clsBattleRegulation& rules, const Maker& left, const Maker& right,
+FightTally BattleArena::fight(const clsBattleRegulation& rules, Combatant& left, Combatant& right,
                               int fights) const {
     FightTally tally;
     for (int k = 0; k < fights; ++k) {
-        const auto a = left();
-        const auto b = right();
-        a->UnitInit(100);
-        b->UnitInit(100);
+        for (Combatant* side : {&left, &right}) {
+            if (side->drawSheet) side->core->SetFixUnitData(side->drawSheet());
+            side->unit->UnitInit(100);
+        }
+        clsUnit& a = *left.unit;
+        clsUnit& b = *right.unit;
         HeadlessBattle battle(rules);
-        battle.run(*a, *b);
+        battle.run(a, b);
         ++tally.fights;
-        if (battle.resultUnit() == a->GetUnitName()) ++tally.wins;
+        if (battle.resultUnit() == a.GetUnitName()) ++tally.wins;
         if (battle.resultUnit() == "draw") ++tally.draws;
-        if (!a->GetGiveUp() && !b->GetGiveUp()) ++tally.timeouts;
+        if (!a.GetGiveUp() && !b.GetGiveUp()) ++tally.timeouts;
     }
     return tally;
 }
 
-std::string BattleArena::tournament(const std::shared_ptr<clsUnit>& academy, std::int16_t rank,
-                                    std::int16_t month) {
+std::string BattleArena::tournament(const Combatant& academy, std::int16_t rank, std::int16_t month) {
+    academy.unit->UnitInit(100);
     host::runtime::Collection<std::shared_ptr<clsUnit>> units;
-    units.add(academy, academy->GetUnitName());
+    units.add(academy.unit, academy.unit->GetUnitName());
     lines().SetSchoolUnit(rank, units, month);
     std::int16_t recover = 0;
     const clsBattleRegulation rules = lines().GetBattleRegulation(month, rank, recover);

@@ -32,12 +32,19 @@ struct QuestMonster {
     std::int16_t rank = 0;
 };
 
+// A team built once for many battles. One whose strength the draw varies
+// (a rival's form on the day) takes a freshly drawn sheet before each battle.
+struct Combatant {
+    std::shared_ptr<clsBaseUnit> core;
+    std::shared_ptr<clsUnit> unit;
+    // Empty for a team whose sheet never varies.
+    std::function<std::shared_ptr<clsFixUnitData>()> drawSheet;
+};
+
 // The real battle catalogue of the packed master data, its combatants fought
 // headless with draws from the given seed.
 class BattleArena {
   public:
-    using Maker = std::function<std::shared_ptr<clsUnit>()>;
-
     explicit BattleArena(std::uint32_t seed);
 
     const clsLines& lines() const;
@@ -49,17 +56,18 @@ class BattleArena {
     // Five students with every ability at level and every formation ability
     // at formation, fighting in that formation: under the computer, which
     // uses the skills, or under a player who gives no orders (basic attacks).
-    std::shared_ptr<clsUnit> academy(const std::string& line, std::int16_t level, std::int16_t formation,
-                                     std::int32_t control = unit_control::kComputer) const;
+    Combatant academy(const std::string& line, std::int16_t level, std::int16_t formation,
+                      std::int32_t control = unit_control::kComputer) const;
     // The school's team as a tournament of the season fields it.
-    std::shared_ptr<clsUnit> rival(const clsSchool& school, std::int16_t season) const;
-    std::shared_ptr<clsUnit> monster(const std::string& name) const;
+    Combatant rival(const clsSchool& school, std::int16_t season) const;
+    Combatant monster(const std::string& name) const;
 
-    // Fresh combatants fought that many times; left's results.
-    FightTally fight(const clsBattleRegulation& rules, const Maker& left, const Maker& right,
-                     int fights) const;
-    // The academy's placing in the rank's tournament of that month: "1" when it wins.
-    std::string tournament(const std::shared_ptr<clsUnit>& academy, std::int16_t rank, std::int16_t month);
+    // The two combatants fought that many times, each battle at full
+    // strength; left's results.
+    FightTally fight(const clsBattleRegulation& rules, Combatant& left, Combatant& right, int fights) const;
+    // The academy's placing in the rank's tournament of that month, entered
+    // at full strength: "1" when it wins.
+    std::string tournament(const Combatant& academy, std::int16_t rank, std::int16_t month);
 
   private:
     BalanceGame game_;

@@ -63,12 +63,12 @@ TEST(BattleContent, ATeamAtTheCeilingBeatsEveryQuestMonster) {
     for (const QuestMonster& monster : arena.questMonsters()) {
         const std::string type = arena.lines().GetMonsterFixUnitData(monster.name)->UnitType();
         const clsBattleRegulation rules = arena.lines().GetRegulation(monster.name, monster.rank);
+        Combatant opponent = arena.monster(monster.name);
         double best = -1;
         std::string bestLine;
         for (const std::string& line : arena.lines().GetLineName(typeAgainst(type))) {
-            const FightTally tally = arena.fight(
-                rules, [&] { return arena.academy(line, kCeiling, kFormationCeiling); },
-                [&] { return arena.monster(monster.name); }, kFightsAgainstMonster);
+            Combatant team = arena.academy(line, kCeiling, kFormationCeiling);
+            const FightTally tally = arena.fight(rules, team, opponent, kFightsAgainstMonster);
             if (tally.winRate() > best) {
                 best = tally.winRate();
                 bestLine = line;
@@ -88,18 +88,18 @@ TEST(BattleContent, EveryRivalFormationHoldsItsOwnAgainstItsRank) {
         // Each rank draws from its own seed: one rank's schools leave the others' draws alone.
         BattleArena arena(kSeed + static_cast<std::uint32_t>(rank));
         const auto schools = arena.rivals(rank);
+        std::vector<Combatant> teams;
+        for (const clsSchool& s : schools)
+            teams.push_back(arena.rival(s, 0));
         std::int16_t recover = 0;
         const clsBattleRegulation rules = arena.lines().GetBattleRegulation(tournament::kJune, rank, recover);
-        std::map<std::string, FightTally> tallies;
-        for (const clsSchool& a : schools)
-            for (const clsSchool& b : schools) {
-                if (a.SchoolName() == b.SchoolName()) continue;
-                tallies[a.SchoolName()] += arena.fight(
-                    rules, [&] { return arena.rival(a, 0); }, [&] { return arena.rival(b, 0); },
-                    kFightsAPairing);
-            }
-        for (const clsSchool& s : schools) {
-            const double rate = tallies[s.SchoolName()].winRate();
+        std::vector<FightTally> tallies(schools.size());
+        for (std::size_t a = 0; a < schools.size(); ++a)
+            for (std::size_t b = 0; b < schools.size(); ++b)
+                if (a != b) tallies[a] += arena.fight(rules, teams[a], teams[b], kFightsAPairing);
+        for (std::size_t k = 0; k < schools.size(); ++k) {
+            const clsSchool& s = schools[k];
+            const double rate = tallies[k].winRate();
             std::cout << rank << "  " << s.SchoolName() << "  " << s.LineName() << "  " << percent(rate)
                       << "\n";
             EXPECT_GE(rate, 0.35) << s.SchoolName() << " in " << s.LineName();
@@ -118,14 +118,17 @@ TEST(BattleContent, EachTypeBeatsTheTypeItShould) {
     std::map<std::string, FightTally> byLine;
     std::map<std::pair<std::string, std::string>, FightTally> byTypes;
     const auto lines = arena.lines().GetLineName("");
+    // Each formation's team on either side, named apart.
+    std::map<std::string, Combatant> lefts;
+    std::map<std::string, Combatant> rights;
+    for (const std::string& line : lines) {
+        lefts[line] = arena.rival(school("甲校", school_rank::kC, line, kEvenUnderstanding), 0);
+        rights[line] = arena.rival(school("乙校", school_rank::kC, line, kEvenUnderstanding), 0);
+    }
     for (const std::string& a : lines)
         for (const std::string& b : lines) {
             if (a == b) continue;
-            const clsSchool left = school("甲校", school_rank::kC, a, kEvenUnderstanding);
-            const clsSchool right = school("乙校", school_rank::kC, b, kEvenUnderstanding);
-            const FightTally tally = arena.fight(
-                rules, [&] { return arena.rival(left, 0); }, [&] { return arena.rival(right, 0); },
-                kFightsAPairing);
+            const FightTally tally = arena.fight(rules, lefts[a], rights[b], kFightsAPairing);
             byLine[a] += tally;
             byTypes[{typeOf(arena, a), typeOf(arena, b)}] += tally;
         }
@@ -149,14 +152,13 @@ TEST(BattleContent, AMaxedAcademyWinsTheTopTournamentWithItsBestFormation) {
     std::cout << "formation   S-rank tournaments won\n";
     double best = 0;
     for (const std::string& line : arena.lines().GetLineName("")) {
+        const Combatant team = arena.academy(line, kCeiling, kFormationCeiling);
         int won = 0;
         for (int k = 0; k < kTournaments; ++k) {
             const std::int16_t month = k % 3 == 0   ? tournament::kJune
                                        : k % 3 == 1 ? tournament::kOctober
                                                     : tournament::kMarch;
-            if (arena.tournament(arena.academy(line, kCeiling, kFormationCeiling), school_rank::kS, month) ==
-                tournament::kPlaceWon)
-                ++won;
+            if (arena.tournament(team, school_rank::kS, month) == tournament::kPlaceWon) ++won;
         }
         const double rate = static_cast<double>(won) / kTournaments;
         std::cout << line << "  " << percent(rate) << "\n";
@@ -174,11 +176,11 @@ FightTally atEvenLevel(const BattleArena& arena, const QuestMonster& monster, st
     const std::string type = arena.lines().GetMonsterFixUnitData(monster.name)->UnitType();
     const std::string line = arena.lines().GetLineName(typeAgainst(type)).item(1);
     const clsBattleRegulation rules = arena.lines().GetRegulation(monster.name, monster.rank);
+    Combatant opponent = arena.monster(monster.name);
     auto fightAt = [&](std::int16_t at, int fights) {
         const auto formation = static_cast<std::int16_t>(std::min<int>(at / 4, kFormationCeiling));
-        return arena.fight(
-            rules, [&] { return arena.academy(line, at, formation, unit_control::kPlayer); },
-            [&] { return arena.monster(monster.name); }, fights);
+        Combatant team = arena.academy(line, at, formation, unit_control::kPlayer);
+        return arena.fight(rules, team, opponent, fights);
     };
     std::int16_t lo = 1;
     std::int16_t hi = kCeiling;

@@ -18,6 +18,8 @@ namespace {
 constexpr std::int32_t kReserve = 20000;
 // The course with the most rank-up points that guidance offers.
 const std::string kCourse = "軍師";
+// The room guidance needs, built before every other work.
+const std::string kGuidanceRoom = "進路指導室";
 // The shop's books for the leavers guided into the course (one to meet its
 // rule, one to keep in touch after graduation), and the one for the team.
 const std::vector<std::string> kLeaverBooks = {"王佐の書", "女神の四つ葉"};
@@ -91,7 +93,12 @@ void DedicatedPlayer::buyPermits() {
 }
 
 void DedicatedPlayer::build() {
-    for (const clsGetGridData& row : rowsOf(data(), menu_key::kPermitOffice, menu_key::kPermitOffice)) {
+    std::vector<clsGetGridData> rows;
+    for (const clsGetGridData& row : rowsOf(data(), menu_key::kPermitOffice, menu_key::kPermitOffice))
+        rows.push_back(row);
+    std::stable_partition(rows.begin(), rows.end(),
+                          [](const clsGetGridData& row) { return row.Data(1) == kGuidanceRoom; });
+    for (const clsGetGridData& row : rows) {
         const std::string building = row.Data(1);
         if (!data().GetEnableBuild(building) || data().GetMoney() - CLng(row.Data(2)) < kReserve) continue;
         // One work at a time: the order taken, the others wait.

@@ -8,10 +8,10 @@
 #include <vector>
 
 // Plays as a committed person: the best teachers the money affords up to
-// the limit, every permit and building it can pay for, a scout, sponsors,
-// career guidance for the leavers and the shop's dear books for those
-// guided and for the team, the dearest camp it can spare, the
-// sensible timetable, every tournament in the formation that last won that
+// the limit, every permit and building it can pay for (the guidance room
+// first), a scout, sponsors, career guidance for the leavers and the shop's
+// dear books for those guided and for the team, the dearest camp it can
+// spare, the sensible timetable, every tournament in the formation that last won that
 // month's field (the next strongest after a loss), battle items, quests
 // every week, skills used in battle.
 class DedicatedPlayer : public SensiblePlayer {

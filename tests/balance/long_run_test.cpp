@@ -25,10 +25,11 @@ TEST(LongRun, TheEndingsComeToADedicatedSchool) {
                   << run.dearItemsGiven.size() << " dear items given\n";
 
     // A committed school reaches rank C in its fourth to seventh year in most
-    // games, rank A later on, and the second ending in some games.
+    // games, rank A later on, and the second ending in its eighth to
+    // thirteenth year in most games.
     EXPECT_GE(endingsWithin(dedicated, &BalanceRun::endingYear, 4, 7), 8);
     EXPECT_GE(dedicated.count([](const BalanceRun& r) { return r.highestRank >= school_rank::kA; }), 8);
-    EXPECT_GE(endingsWithin(dedicated, &BalanceRun::secondEndingYear, 8, balance_calendar::kLongRunYears), 2);
+    EXPECT_GE(endingsWithin(dedicated, &BalanceRun::secondEndingYear, 8, 13), 6);
     // The late money goes into the shop's dear items in most games, and
     // every school that reached the second ending had bought them.
     EXPECT_GE(dedicated.count([](const BalanceRun& r) { return !r.dearItemsGiven.empty(); }), 6);
