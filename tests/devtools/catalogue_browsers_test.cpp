@@ -3,6 +3,7 @@
 #include "platform/browser/browser_table.h"
 #include "state/save/save_managers.h"
 #include "state/state_support.h"
+#include "support/stopped_wall_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +192,7 @@ TEST(CatalogueBrowsers, LayOutEveryMasterRowUnderItsColumns) {
 }
 
 TEST(CatalogueBrowsers, ChangeNothingRaiseNoEventAndPlayNoSound) {
+    const testsupport::StoppedWallClock clock;
     LoadedFacade game;
     int events = 0;
     game.data.Report.subscribe([&](const std::string&) { ++events; });

@@ -5,6 +5,7 @@
 #include "state/save/save_managers.h"
 #include "state/state_support.h"
 #include "support/error_of.h"
+#include "support/stopped_wall_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@ struct DeveloperRoutines : testing::Test {
     std::string part(SavePart which) { return partOf(parts(), which); }
     clsMngItem& items() { return managers(game.data).items(); }
 
+    // The play time in the save texts stands still while they are compared.
+    testsupport::StoppedWallClock clock;
     statetest::LoadedFacade game;
 };
 

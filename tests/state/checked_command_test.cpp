@@ -7,6 +7,7 @@
 #include "state/cls_data.h"
 #include "state/save/save_managers.h"
 #include "state/state_support.h"
+#include "support/stopped_wall_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,9 @@ constexpr const char* kSword = "木刀";
 
 // A new game made by the facade; with goods it holds what the commands
 // hand in: materials for a recipe, tickets, a sword and shares of the first
-// company. Each case sets the purse and the kingdom points.
-struct Purse : LoadedFacade {
+// company. Each case sets the purse and the kingdom points. Its play time
+// stands still, so the save texts compare equal.
+struct Purse : private testsupport::StoppedWallClock, LoadedFacade {
     explicit Purse(bool goods) {
         data.SetDataInit();
         data.TestPlay();

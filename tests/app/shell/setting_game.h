@@ -2,7 +2,7 @@
 
 #include "app/screens/school/school_game.h"
 #include "app/shell/main_form_inside.h"
-#include "app/stopped_wall_clock.h"
+#include "support/stopped_wall_clock.h"
 
 #include "state/save/save_managers.h"
 
@@ -15,7 +15,7 @@ namespace settingtest {
 
 // The real game on the school screen, with the settings and save/load
 // screen played by mouse.
-class SettingGame : private apptest::StoppedWallClock, public schooltest::SchoolGame {
+class SettingGame : private testsupport::StoppedWallClock, public schooltest::SchoolGame {
   protected:
     static constexpr int kSaveButton = 0;
     static constexpr int kLoadButton = 1;

@@ -1,5 +1,5 @@
 #include "app/screens/unit/unit_game.h"
-#include "app/stopped_wall_clock.h"
+#include "support/stopped_wall_clock.h"
 
 #include "platform/crypto/bas_enc.h"
 
@@ -19,7 +19,7 @@ constexpr int kEscape = 27;
 
 // The unit formation screen in export mode with five members placed; the
 // play time written into the team file stands still.
-class TeamOutputDialogTest : private apptest::StoppedWallClock, public unittest::UnitGame {
+class TeamOutputDialogTest : private testsupport::StoppedWallClock, public unittest::UnitGame {
   protected:
     TeamOutputDialogTest() {
         openExport();

@@ -6,10 +6,10 @@
 #include <chrono>
 #include <memory>
 
-namespace apptest {
+namespace testsupport {
 
 // A wall clock that stands still, installed before the game starts, so the
-// play time in save strings and team files does not move while a test
+// play time in save texts and team files does not move while a test
 // compares them.
 struct StoppedWallClock {
     host::runtime::ScopedInstall<host::sys::WallClock, host::sys::ManualWallClock> wallClock{
@@ -17,4 +17,4 @@ struct StoppedWallClock {
         std::make_unique<host::sys::ManualWallClock>(std::chrono::system_clock::from_time_t(1'700'000'000))};
 };
 
-} // namespace apptest
+} // namespace testsupport
