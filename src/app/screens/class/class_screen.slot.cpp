@@ -132,9 +132,10 @@ void ClassScreen::GGClass_MouseSelect(std::int16_t Row) {
     const std::string name = GGClass.GetData(Row, kNameColumn);
     const std::optional<clsGetGridData> levels = data.GetSchoolDetailData(name);
     const clsGetGridData experience = data.GetExperienceAsNumber(name);
-    for (std::int16_t u = 0; u <= GParamClass.UBound(); ++u) {
-        if (levels) GParamClass(u).Value(host::runtime::CInt(levels->Data(u)));
-        GClassExp(u).Value(host::runtime::CInt(experience.Data(u)));
+    for (int u = 0; u <= GParamClass.UBound(); ++u) {
+        const auto column = static_cast<std::int16_t>(u);
+        if (levels) GParamClass(u).Value(host::runtime::CInt(levels->Data(column)));
+        GClassExp(u).Value(host::runtime::CInt(experience.Data(column)));
         GParamClass(u).setVisible(true);
         GClassExp(u).setVisible(true);
     }
