@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the formatting, builds the game and its tests with AddressSanitizer
-# and UndefinedBehaviorSanitizer (warnings are errors), runs the asset
-# loader's test under ThreadSanitizer and runs every test. Exits non-zero on
-# any failure.
+# and UndefinedBehaviorSanitizer (warnings are errors), runs clang-tidy over
+# the game's sources in that build, runs the asset loader's test under
+# ThreadSanitizer and runs every test. Exits non-zero on any failure.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUORVEL_TEST_BUILD:-$root/build/test}"
@@ -15,6 +15,11 @@ find "$root/src" "$root/tests" "$root/tools" "$root/bench" -name '*.cpp' -o -nam
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON -DQUORVEL_WERROR=ON
 cmake --build "$build"
+
+# clang-tidy (the checks of .clang-tidy) over the game's sources as the build
+# compiles them; any finding fails. Only the findings are printed.
+run-clang-tidy-14 -p "$build" -j "$(nproc)" -quiet "^$root/src/" 2>&1 |
+  sed -e 's/\x1b\[[0-9;]*m//g' -e '/^clang-tidy-14 /d' -e '/^[0-9]* warnings\? generated\.$/d'
 
 # The asset loader's threads under ThreadSanitizer, in a build of its own that
 # reads the pictures the main build made.

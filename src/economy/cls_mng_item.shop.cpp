@@ -68,8 +68,9 @@ void clsMngItem::SetItemSellAsID(const std::string& ItemName, const UnitIds& IDs
     for (const std::string& text : IDs) {
         const std::int32_t id = host::runtime::CLng(text);
         if (!item.holdsUnit(id) || !seen.insert(id).second)
-            throw host::runtime::RuntimeError(host::runtime::ErrorNumber::InvalidCall,
-                                              ItemName + ": unit " + text + " is not held");
+            throw host::runtime::RuntimeError(
+                host::runtime::ErrorNumber::InvalidCall,
+                std::string(ItemName).append(": unit ").append(text).append(" is not held"));
         sold.push_back(id);
     }
     for (std::int32_t id : sold)

@@ -8,7 +8,7 @@
 // Only an item of which a piece is still free: one that every held piece of
 // is carried by a unit sent out cannot go with another.
 std::string clsData::GetUnitLoadItem(std::int16_t LoadNumber) const {
-    const std::string item = cMngStudent->UnitLoadItem(LoadNumber);
+    std::string item = cMngStudent->UnitLoadItem(LoadNumber);
     if (item.empty()) return "";
     for (const clsGetGridData& row : GetBattleItemData())
         if (row.Data(1) == item) return item;

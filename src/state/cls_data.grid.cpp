@@ -1,5 +1,6 @@
 #include "state/cls_data.h"
 
+#include "state/menu_keys.h"
 #include "state/owned_managers.h"
 
 #include "school/buildings/building_codes.h"
@@ -25,8 +26,8 @@ std::optional<Rows> clsData::GetGridData(const std::string& pData) {
     const MenuKey menu = cMenu->GetMenu();
     const std::int16_t rank = cSystem->GetRankAsNumber();
     if (menu == menu_key::kProcessing) {
-        if (pData == "加工アイテムリストを表示") return cMngItem->GetProcessItem(rank);
-        if (pData == "所持アイテムから検索") return cMngItem->GetEnableProcessItem(rank);
+        if (pData == mode_word::kAllRecipes) return cMngItem->GetProcessItem(rank);
+        if (pData == mode_word::kRecipesFromHeld) return cMngItem->GetEnableProcessItem(rank);
         return std::nullopt;
     }
     if (menu == menu_key::kTicketExchange) return cMngItem->GetTicketItem();
@@ -34,8 +35,8 @@ std::optional<Rows> clsData::GetGridData(const std::string& pData) {
     if (menu == menu_key::kPermitOffice) return cSystem->GetBuild(cMngCompany->GetConstDiscount());
     if (menu == menu_key::kItemShop) {
         // The toggle's caption names the view it opens.
-        if (pData == "所持品を表示する") return cMngItem->GetItemShopData(cMngCompany->GetItemShopFLG());
-        if (pData == "商品を表示する") return cMngItem->GetItemSellData();
+        if (pData == mode_word::kShopGoods) return cMngItem->GetItemShopData(cMngCompany->GetItemShopFLG());
+        if (pData == mode_word::kHeldItems) return cMngItem->GetItemSellData();
         return std::nullopt;
     }
     if (menu == menu_key::kArbeit) return cMngArbeit->GetArbeitData(cSystem->GetMonth());

@@ -1,5 +1,6 @@
 #include "state/cls_data.h"
 
+#include "state/menu_keys.h"
 #include "state/owned_managers.h"
 
 #include "economy/item_codes.h"
@@ -15,7 +16,6 @@ namespace {
 using host::runtime::CStr;
 using host::runtime::saturate32;
 
-constexpr const char* kBuy = "購入";
 constexpr const char* kNotOrderable = "今は申請できません";
 constexpr const char* kNotExchangeable = "今は交換できません";
 constexpr const char* kNothingToSell = "売却できるアイテムはありません";
@@ -90,7 +90,7 @@ CommandResult clsData::SetPermitChange(const std::string& pData, std::int16_t Co
 
 CommandResult clsData::SetItemChange(const std::string& pShopItem, const std::string& Excute,
                                      std::int16_t Count) {
-    if (Excute == kBuy) {
+    if (Excute == mode_word::kBuy) {
         const std::int32_t price = priceOf(cMngItem->GetShopItemPrice(pShopItem), Count);
         return checkedCommand({.money = price}, [&] {
             cMngItem->ItemAdd(pShopItem, Count);

@@ -1,5 +1,6 @@
 #include "state/cls_data.h"
 
+#include "state/menu_keys.h"
 #include "state/owned_managers.h"
 
 #include "economy/companies/company_codes.h"
@@ -32,7 +33,7 @@ std::int32_t clsData::GetSponsorCurrentMoney() const {
 
 CommandResult clsData::ChangeHoldStock(const std::string& Excute, const std::string& CompanyName,
                                        std::int16_t StockNum) {
-    const bool buying = Excute == "購入";
+    const bool buying = Excute == mode_word::kBuy;
     const std::int64_t price =
         buying ? std::int64_t{CLng(GetStockPrice(CompanyName))} * std::max<std::int16_t>(StockNum, 0) : 0;
     return checkedCommand({.money = price, .managerPays = true, .coinSound = false}, [&] {

@@ -85,6 +85,18 @@ consteval MenuKey::MenuKey(const char* name) : name_(name) {
     if (!known) throw "not a menu key: name it in menu_key";
 }
 
+// The words a screen hands the facade to name a mode: the buy and sell
+// buttons' captions, and the captions of the processing shop's and the item
+// shop's list toggles (each names the list its click shows).
+struct mode_word {
+    static constexpr std::string_view kBuy = "購入";
+    static constexpr std::string_view kSell = "売却";
+    static constexpr std::string_view kAllRecipes = "加工アイテムリストを表示";
+    static constexpr std::string_view kRecipesFromHeld = "所持アイテムから検索";
+    static constexpr std::string_view kShopGoods = "所持品を表示する";
+    static constexpr std::string_view kHeldItems = "商品を表示する";
+};
+
 // The key a caption names (a menu button's text), or none when the caption is
 // no menu of the game.
 constexpr std::optional<MenuKey> menuKeyNamed(std::string_view name) {

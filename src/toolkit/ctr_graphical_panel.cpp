@@ -50,7 +50,7 @@ void ctrGraphicalPanel::SetPanels(std::int16_t pVLine, std::int16_t pHLine, std:
     settings.PanelHeight = pPanelHeight;
     rows_ = std::max<int>(pVLine, 0);
     cols_ = std::max<int>(pHLine, 0);
-    panels_.assign(static_cast<std::size_t>(rows_ * cols_), Panel{});
+    panels_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_), Panel{});
     hoveredRow_ = 0;
     hoveredCol_ = 0;
     Move(Left(), Top(), pHLine * pPanelWidth, pVLine * pPanelHeight);
@@ -139,7 +139,8 @@ void ctrGraphicalPanel::onClick() {
 
 ctrGraphicalPanel::Panel* ctrGraphicalPanel::panel(int row, int col) {
     if (row < 1 || col < 1 || row > rows_ || col > cols_) return nullptr;
-    return &panels_[static_cast<std::size_t>((row - 1) * cols_ + (col - 1))];
+    return &panels_[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(cols_) +
+                    static_cast<std::size_t>(col - 1)];
 }
 
 const ctrGraphicalPanel::Panel* ctrGraphicalPanel::panel(int row, int col) const {

@@ -8,68 +8,9 @@ using host::runtime::ErrorNumber;
 using host::runtime::RuntimeError;
 using host::runtime::Variant;
 
-namespace {
-
-enum class KeyType { Text, Integer, Long, Boolean };
-
-struct ScratchKey {
-    std::int32_t key;
-    KeyType type;
-};
-
-// Every numbered value and its type; there is no key 35.
-constexpr ScratchKey kScratchKeys[] = {
-    {1, KeyType::Text},     {2, KeyType::Integer},  {3, KeyType::Text},     {4, KeyType::Long},
-    {5, KeyType::Integer},  {6, KeyType::Integer},  {7, KeyType::Text},     {8, KeyType::Long},
-    {9, KeyType::Text},     {10, KeyType::Integer}, {11, KeyType::Text},    {12, KeyType::Text},
-    {13, KeyType::Text},    {14, KeyType::Integer}, {15, KeyType::Text},    {16, KeyType::Integer},
-    {17, KeyType::Integer}, {18, KeyType::Text},    {19, KeyType::Integer}, {20, KeyType::Integer},
-    {21, KeyType::Text},    {22, KeyType::Integer}, {23, KeyType::Integer}, {24, KeyType::Text},
-    {25, KeyType::Text},    {26, KeyType::Text},    {27, KeyType::Text},    {28, KeyType::Text},
-    {29, KeyType::Text},    {30, KeyType::Long},    {31, KeyType::Text},    {32, KeyType::Integer},
-    {33, KeyType::Text},    {34, KeyType::Text},    {36, KeyType::Long},    {37, KeyType::Boolean},
-    {38, KeyType::Integer}, {39, KeyType::Integer},
-};
-
-Variant converted(KeyType type, const Variant& value) {
-    switch (type) {
-    case KeyType::Text:
-        return Variant(value.toString());
-    case KeyType::Integer:
-        return Variant(value.toInteger());
-    case KeyType::Long:
-        return Variant(value.toLong());
-    case KeyType::Boolean:
-        return Variant(value.toBool());
-    }
-    return {};
-}
-
-} // namespace
-
-clsTMPData::clsTMPData() {
-    for (const ScratchKey& entry : kScratchKeys)
-        values_[entry.key] = converted(entry.type, Variant());
-}
-
-void clsTMPData::SetDataSingle(std::int32_t DataType, const Variant& DataTMP) {
-    if (DataType == kTurnEndLog) {
-        mdlZRDFunc::AddLineBreak(turnEndLog_);
-        turnEndLog_ += DataTMP.toString();
-        return;
-    }
-    for (const ScratchKey& entry : kScratchKeys) {
-        if (entry.key == DataType) {
-            values_[DataType] = converted(entry.type, DataTMP);
-            return;
-        }
-    }
-}
-
-Variant clsTMPData::GetDataSingle(std::int32_t DataType) const {
-    if (DataType == kTurnEndLog) return Variant(turnEndLog_);
-    auto found = values_.find(DataType);
-    return found == values_.end() ? Variant() : found->second;
+void clsTMPData::SetDataSingle(ScratchLogKey, const Variant& DataTMP) {
+    mdlZRDFunc::AddLineBreak(turnEndLog_);
+    turnEndLog_ += DataTMP.toString();
 }
 
 const clsBattleRegulation& clsTMPData::GetRegulation() const {

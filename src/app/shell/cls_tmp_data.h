@@ -5,6 +5,8 @@
 #include "platform/records/cls_get_grid_data.h"
 #include "students/lessons/cls_class_schedule.h"
 
+#include "app/shell/scratch_keys.h"
+
 #include "host/runtime/collection.h"
 #include "host/runtime/variant.h"
 
@@ -14,43 +16,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
-// The main form's scratch state: numbered values handed from one handler to
-// the next (each key has a fixed type), the turn-end log, the message type
+// The main form's scratch state: values handed from one handler to the next
+// under their keys (scratch_keys.h, each key with its type), the turn-end log, the message type
 // of the open dialog, the running tournament's entrants and rules, and the
 // panel cells of the formation being placed, and the class screen's copy of
 // the timetable. Nothing in it is saved.
 class clsTMPData {
   public:
-    // The key of the turn-end log.
-    static constexpr std::int32_t kTurnEndLog = 99;
-    // The answer to the opening question: True to watch it.
-    static constexpr std::int32_t kWatchOpening = 37;
-    // What the dialogs read and write.
-    static constexpr std::int32_t kSharePrice = 4;
-    static constexpr std::int32_t kSharesHeld = 5;
-    static constexpr std::int32_t kRecipe = 7;
-    static constexpr std::int32_t kProcessingPrice = 8;
-    static constexpr std::int32_t kTicketsHeld = 10;
-    static constexpr std::int32_t kExchangeLine = 11;
-    static constexpr std::int32_t kBuilding = 12;
-    static constexpr std::int32_t kItem = 13;
-    static constexpr std::int32_t kPickedSlotEntry = 21;
-    static constexpr std::int32_t kPickedFormation = 25;
-    static constexpr std::int32_t kPickedBattleItem = 26;
-    static constexpr std::int32_t kPickedBuildingItem = 31;
-    static constexpr std::int32_t kBonusMoney = 32;
-    static constexpr std::int32_t kBonusEffect = 33;
-    static constexpr std::int32_t kPickedCourse = 34;
-    // The town's choices: the company and its row in the share market, the
-    // checked row of the other places' lists, the ticket to exchange.
-    static constexpr std::int32_t kCompany = 1;
-    static constexpr std::int32_t kCompanyRow = 2;
-    static constexpr std::int32_t kCheckedRow = 6;
-    static constexpr std::int32_t kTicket = 9;
-    // The timetable slot being edited, 0 to 39.
-    static constexpr std::int32_t kEditedSlot = 19;
-
     // What the timetable checks ask of the game.
     class TimetableFacts {
       public:
@@ -59,8 +33,6 @@ class clsTMPData {
         virtual bool CheckItem(const std::string& item) const = 0;
     };
     using Entries = host::runtime::Collection<std::shared_ptr<clsClassSchedule>>;
-
-    clsTMPData();
 
     // The tournament's recovery percentage.
     std::int16_t BattleRecover() const { return battleRecover_; }
@@ -86,12 +58,19 @@ class clsTMPData {
     void SetMSGType(std::int32_t DataType) { msgType_ = DataType; }
     std::int32_t GetMSGType() const { return msgType_; }
 
-    // Converts the value to the key's type and stores it; the log key
-    // appends a line. A value the type cannot hold raises the conversion
-    // error and keeps the old value; an unknown key changes nothing.
-    void SetDataSingle(std::int32_t DataType, const host::runtime::Variant& DataTMP);
-    // The value as its type; Empty for an unknown key.
-    host::runtime::Variant GetDataSingle(std::int32_t DataType) const;
+    // Converts the value to the key's type and stores it. A value the type
+    // cannot hold raises the conversion error and keeps the old value.
+    template <class T> void SetDataSingle(ScratchKey<T> DataType, const host::runtime::Variant& DataTMP) {
+        values_[DataType.id()] = host::runtime::Variant(converted<T>(DataTMP));
+    }
+    // The value kept under the key: 0, empty or False before the first store.
+    template <class T> T GetDataSingle(ScratchKey<T> DataType) const {
+        const auto found = values_.find(DataType.id());
+        return found == values_.end() ? T{} : converted<T>(found->second);
+    }
+    // The turn-end log: a store appends the text as one more line.
+    void SetDataSingle(ScratchLogKey, const host::runtime::Variant& DataTMP);
+    const std::string& GetDataSingle(ScratchLogKey) const { return turnEndLog_; }
 
     // The edited timetable: one entry per student and slot, keyed by the
     // student's name, ":" and the slot. A held key is the duplicate-key error;
@@ -122,6 +101,19 @@ class clsTMPData {
     bool CheckClass(std::int16_t Number, std::string& ErrMSG, const TimetableFacts& facts) const;
 
   private:
+    template <class T> static T converted(const host::runtime::Variant& value) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return value.toString();
+        } else if constexpr (std::is_same_v<T, std::int16_t>) {
+            return value.toInteger();
+        } else if constexpr (std::is_same_v<T, std::int32_t>) {
+            return value.toLong();
+        } else {
+            static_assert(std::is_same_v<T, bool>,
+                          "a scratch value is text, a 16- or 32-bit number or a flag");
+            return value.toBool();
+        }
+    }
     static std::size_t member(std::int16_t Number);
     static std::size_t slot(std::int32_t Number);
     const clsClassSchedule* firstOf(std::int16_t Number) const;

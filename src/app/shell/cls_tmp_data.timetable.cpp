@@ -93,7 +93,7 @@ std::string clsTMPData::GetUseItem(std::int16_t Number) const {
 }
 
 std::string clsTMPData::GetClassTips() const {
-    const std::int32_t t = GetDataSingle(kEditedSlot).toLong();
+    const std::int32_t t = GetDataSingle(scratch_key::kEditedSlot);
     const std::size_t at = slot(t);
     std::string text =
         std::string(kWeekNames[at / 8]) + "曜日" + std::to_string(at % 8 + 1) + "時間目の授業を設定します";

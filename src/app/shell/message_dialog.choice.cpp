@@ -19,7 +19,7 @@ void MessageDialog::showQuantity(const std::string& line, bool okEnabled) {
     GLMSGExcute.Enable(okEnabled);
 }
 
-bool MessageDialog::keepMarkedName(std::int16_t row, std::int32_t key) {
+bool MessageDialog::keepMarkedName(std::int16_t row, ScratchKey<std::string> key) {
     const bool checked = GGMSG.Checked(row);
     if (checked) context_.CTMP.SetDataSingle(key, GGMSG.GetData(row, kNameColumn));
     return checked;

@@ -149,6 +149,6 @@ void MessageDialog::form_KeyPress(int& code) {
     button.onKeyPress(press);
 }
 
-std::string MessageDialog::key(std::int32_t k) const {
-    return context_.CTMP.GetDataSingle(k).toString();
+std::string MessageDialog::key(ScratchKey<std::string> k) const {
+    return context_.CTMP.GetDataSingle(k);
 }

@@ -2,6 +2,7 @@
 
 #include "app/shell/dialog_types.h"
 #include "app/shell/form_context.h"
+#include "app/shell/scratch_keys.h"
 
 #include "grids/list_grid/ctr_graphical_grid_ver2.h"
 #include "toolkit/ctr_graphical_label_lite.h"
@@ -51,7 +52,7 @@ class MessageDialog {
     void showQuantity(const std::string& line, bool okEnabled);
     // A marked grid row's name is kept under the scratch key; true when
     // the row is marked.
-    bool keepMarkedName(std::int16_t row, std::int32_t key);
+    bool keepMarkedName(std::int16_t row, ScratchKey<std::string> key);
 
     host::ui::Label lblBody;
     host::ui::Label lblBody2;
@@ -84,7 +85,7 @@ class MessageDialog {
     void GLMSGCancel_Click();
     void answer(const std::function<DialogNext(MessageDialog&)> DialogType::*step);
 
-    std::string key(std::int32_t k) const;
+    std::string key(ScratchKey<std::string> k) const;
 
     FormContext& context_;
 };

@@ -2,6 +2,8 @@
 
 #include "app/shell/message_types.h"
 
+#include "state/menu_keys.h"
+
 #include "grids/columns/gg_ver2_headers.h"
 
 #include "host/runtime/convert.h"
@@ -10,8 +12,6 @@ namespace {
 
 // A share holding never passes this.
 constexpr std::int32_t kMostSharesHeld = 100;
-constexpr const char* kBuy = "購入";
-constexpr const char* kSell = "売却";
 constexpr const char* kTicketSuffix = "チケット";
 // The held count of the item shop's list.
 constexpr std::int16_t kShopCountColumn = 3;
@@ -47,16 +47,16 @@ void MessageDialog::buildLayout(std::int32_t Kind, const std::string& OKCaption,
         break;
     case dialog_layout::kProcessing:
         placeOKAndCancel(OKCaption, false);
-        placeSlider(data.GetMaxItemMixture(key(clsTMPData::kRecipe)));
+        placeSlider(data.GetMaxItemMixture(key(scratch_key::kRecipe)));
         break;
     case dialog_layout::kTickets:
         placeOKAndCancel(OKCaption, false);
-        placeSlider(context_.CTMP.GetDataSingle(clsTMPData::kTicketsHeld).toLong());
+        placeSlider(context_.CTMP.GetDataSingle(scratch_key::kTicketsHeld));
         break;
     case dialog_layout::kPointExchange:
         placeOKAndCancel(OKCaption, true);
-        if (endsWith(key(clsTMPData::kExchangeLine), kTicketSuffix)) {
-            placeSlider(data.GetMaxTicket(key(clsTMPData::kExchangeLine)));
+        if (endsWith(key(scratch_key::kExchangeLine), kTicketSuffix)) {
+            placeSlider(data.GetMaxTicket(key(scratch_key::kExchangeLine)));
             GLMSGExcute.Enable(false);
         } else {
             Body += "\r\n制度の変更を申請すると元には戻せなくなります";
@@ -76,7 +76,7 @@ void MessageDialog::buildLayout(std::int32_t Kind, const std::string& OKCaption,
         break;
     case dialog_layout::kBuildingItem:
         placeGrid(kSingleSelectLeft, false, "建物アイテム", kFiveRows,
-                  data.GetConstructItemData(key(clsTMPData::kBuilding)));
+                  data.GetConstructItemData(key(scratch_key::kBuilding)));
         placeOKAndCancel(OKCaption, false);
         break;
     case dialog_layout::kFormation:
@@ -101,8 +101,8 @@ void MessageDialog::buildLayout(std::int32_t Kind, const std::string& OKCaption,
 // unit by unit is sold by marking the units.
 void MessageDialog::buildItemShop(const std::string& OKCaption) {
     clsData& data = context_.data;
-    const std::string item = key(clsTMPData::kItem);
-    if (OKCaption == kBuy) {
+    const std::string item = key(scratch_key::kItem);
+    if (OKCaption == mode_word::kBuy) {
         placeSlider(data.GetMaxItem(item));
     } else if (data.GetIsItemMaterial(item)) {
         const DialogType* type = currentType();
@@ -121,9 +121,9 @@ void MessageDialog::fillGridOfType() {
 // Buying: what the money pays for, without passing 100 shares held; selling:
 // the shares held. A price of 0 or less buys nothing.
 std::int32_t MessageDialog::sharesMaximum(const std::string& OKCaption) const {
-    const std::int32_t held = context_.CTMP.GetDataSingle(clsTMPData::kSharesHeld).toLong();
-    if (OKCaption != kBuy) return held;
-    const std::int32_t price = context_.CTMP.GetDataSingle(clsTMPData::kSharePrice).toLong();
+    const std::int32_t held = context_.CTMP.GetDataSingle(scratch_key::kSharesHeld);
+    if (OKCaption != mode_word::kBuy) return held;
+    const std::int32_t price = context_.CTMP.GetDataSingle(scratch_key::kSharePrice);
     if (price <= 0) return 0;
     std::int32_t maximum = context_.data.GetMoney() / price;
     if (maximum + held > kMostSharesHeld) maximum = kMostSharesHeld - held;

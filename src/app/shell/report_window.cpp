@@ -49,7 +49,7 @@ void ReportWindow::ShowReport(const std::string& Text, host::ui::PictureBox& pic
         GMSGReport.setVisible(true);
     }
     GMSGReport.ZOrder(0);
-    if (AddLog) context_.CTMP.SetDataSingle(clsTMPData::kTurnEndLog, Text);
+    if (AddLog) context_.CTMP.SetDataSingle(scratch_key::kTurnEndLog, Text);
     Services().WaitTime(kReportWait);
 }
 

@@ -69,11 +69,11 @@ void SettingScreen::GGSetting_RowSelect(std::int16_t Row) {
         return;
     }
     GLSettingSL.Enable(true);
-    context_.CTMP.SetDataSingle(clsTMPData::kCheckedRow, Row);
+    context_.CTMP.SetDataSingle(scratch_key::kCheckedRow, Row);
 }
 
 std::int16_t SettingScreen::chosenSlot() const {
-    return static_cast<std::int16_t>(context_.CTMP.GetDataSingle(clsTMPData::kCheckedRow).toInteger() + 1);
+    return static_cast<std::int16_t>(context_.CTMP.GetDataSingle(scratch_key::kCheckedRow) + 1);
 }
 
 // A slot that holds a file, readable or not, is overwritten only after the

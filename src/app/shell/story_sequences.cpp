@@ -90,7 +90,7 @@ void StorySequences::tell(std::span<const Line> lines, host::ui::PictureBox& pic
 void StorySequences::RegisterDialogs(DialogTypes& types) {
     const auto answer = [this](bool watch) {
         return [this, watch](MessageDialog&) {
-            context_.CTMP.SetDataSingle(clsTMPData::kWatchOpening, watch);
+            context_.CTMP.SetDataSingle(scratch_key::kWatchOpening, watch);
             return DialogNext::Close;
         };
     };
@@ -107,7 +107,7 @@ void StorySequences::Opening() {
                "OK");
     picStart.setEnabled(false);
     WaitForClick(context_);
-    if (!context_.CTMP.GetDataSingle(clsTMPData::kWatchOpening).toBool()) return;
+    if (!context_.CTMP.GetDataSingle(scratch_key::kWatchOpening)) return;
 
     context_.ProcessingFlag = true;
     report_.GMSGReport.setVisible(false);

@@ -15,7 +15,8 @@ const std::string kUnknown = "不明";
 
 // The value once the monster has been defeated at least `needed` times.
 std::string revealed(const clsMonster& monster, std::int16_t needed, std::string value) {
-    return monster.Count() >= needed ? std::move(value) : kUnknown;
+    if (monster.Count() >= needed) return value;
+    return kUnknown;
 }
 
 } // namespace

@@ -146,7 +146,7 @@ void clsLines::SetRegulation(std::string_view section) {
     for (const auto& row : rowsOf(section)) {
         clsRegulation regulation;
         regulation.SetData(row);
-        clRegulation.add(std::move(regulation));
+        clRegulation.add(regulation);
     }
 }
 
@@ -154,6 +154,6 @@ void clsLines::SetPrize(std::string_view section) {
     for (const auto& row : rowsOf(section)) {
         clsPrize prize;
         prize.SetData(row);
-        clPrize.add(std::move(prize));
+        clPrize.add(prize);
     }
 }

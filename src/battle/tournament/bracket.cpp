@@ -22,11 +22,7 @@ std::vector<Slot> firstRoundSlots(std::int16_t entrants) {
         return slots;
     }
     for (int g = 1; g <= count; ++g) {
-        bool bye = false;
-        if (byes > 0 && (g <= 2 || g > count - 2))
-            bye = true;
-        else if (g < count - 2 && byes > 2)
-            bye = true;
+        const bool bye = (byes > 0 && (g <= 2 || g > count - 2)) || (g < count - 2 && byes > 2);
         if (bye) --byes;
         slots.push_back({.left = g % 2 == 1, .place = static_cast<std::int16_t>((g + 1) / 2), .bye = bye});
     }

@@ -14,7 +14,8 @@ namespace {
 class Converter {
   public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1))
+        // iconv_open's failure value is -1 as a pointer.
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) // NOLINT(performance-no-int-to-ptr)
             throw std::system_error(errno, std::generic_category(),
                                     std::string("iconv_open ") + from + " -> " + to);
     }

@@ -16,7 +16,7 @@ class CIniFile {
   public:
     // A settings file larger than this is far beyond what the game writes: it
     // is not read, loads as no section, and saving replaces it.
-    static constexpr std::uintmax_t kFileCap = 1024 * 1024;
+    static constexpr std::uintmax_t kFileCap = std::uintmax_t{1024} * 1024;
 
     // Reads the whole file (a game path); False when it has no section.
     // A section that appears twice is read as one, later keys winning; a line

@@ -2,6 +2,9 @@
 
 #include "host/text/case.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -41,20 +44,15 @@ IniText IniText::parse(std::string_view text) {
 }
 
 void IniText::replaceSection(const std::string& name, std::vector<std::string> lines) {
-    bool placed = false;
-    for (auto it = blocks.begin(); it != blocks.end();) {
-        if (!sameName(it->name, name)) {
-            ++it;
-        } else if (placed) {
-            it = blocks.erase(it);
-        } else {
-            it->name = name;
-            it->lines = std::move(lines);
-            placed = true;
-            ++it;
-        }
+    const auto named = [&name](const Block& block) { return sameName(block.name, name); };
+    const auto first = std::find_if(blocks.begin(), blocks.end(), named);
+    if (first == blocks.end()) {
+        blocks.push_back({name, std::move(lines)});
+        return;
     }
-    if (!placed) blocks.push_back({name, std::move(lines)});
+    first->name = name;
+    first->lines = std::move(lines);
+    blocks.erase(std::remove_if(std::next(first), blocks.end(), named), blocks.end());
 }
 
 std::string IniText::render() const {

@@ -108,6 +108,7 @@ const std::array<TraitRule, 15>& traitTable() {
 
 std::string joinBlock(const std::array<std::int16_t, ability::kCount>& values) {
     std::vector<std::string> parts;
+    parts.reserve(values.size());
     for (std::int16_t v : values)
         parts.push_back(host::runtime::CStr(v));
     return host::runtime::Join(parts, ":");

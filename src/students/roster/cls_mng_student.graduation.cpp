@@ -194,7 +194,10 @@ void clsMngStudent::Graduate(std::int16_t schoolYears, std::int16_t year) {
         std::string message = name + "が卒業しました";
         Report.raise(message);
         if (admitted) {
-            message = name + "は" + courseName + "に就職しました";
+            message = name;
+            message += "は";
+            message += courseName;
+            message += "に就職しました";
         } else {
             Services().SoundPlay(sound_name::kBoo);
             message = name + "は就職に失敗して行方不明になりました";

@@ -128,7 +128,7 @@ void clsMngStudent::SetQuestSuccess(const clsUnitData& cUData, const clsGetGridD
     const std::int16_t formation = trainedAbility(clData.Data(0));
     // A copy: the team passed in may be one of the quest teams, which a
     // screen reached during a report could clear.
-    const clsUnitData team = cUData;
+    const clsUnitData team = cUData; // NOLINT(performance-unnecessary-copy-initialization)
     for (std::int16_t n = 1; n <= clsUnitData::Positions; ++n) {
         if (!IsStudentName(team.Lines(n))) continue;
         clsStudent& student = *students_.item(team.Lines(n));

@@ -75,7 +75,7 @@ std::string clsMngStudent::UnitLoadMember(std::int16_t LoadNumber, std::int16_t 
                                           std::int16_t NeedPhysical) const {
     const clsUnitData* unit = savedUnit(LoadNumber);
     if (!unit) return "";
-    const std::string name = unit->Lines(UnitNumber);
+    std::string name = unit->Lines(UnitNumber);
     if (!IsStudentName(name) || !mayJoinTeam(*students_.item(name), NeedPhysical)) return "";
     return name;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,94 +15,106 @@ using testsupport::errorOf;
 
 namespace {
 
-TEST(clsTMPData, EveryKeyStartsAtItsTypesDefaultAndKeysOutsideTheTableAreEmpty) {
+// A key of any value type, so that keys of each type sit in one table.
+struct AnyKey {
+    template <class T>
+    AnyKey(ScratchKey<T> key)
+        : id(key.id()),
+          store([key](clsTMPData& CTMP, const Variant& value) { CTMP.SetDataSingle(key, value); }),
+          read([key](const clsTMPData& CTMP) { return Variant(CTMP.GetDataSingle(key)); }) {}
+
+    std::int32_t id;
+    std::function<void(clsTMPData&, const Variant&)> store;
+    std::function<Variant(const clsTMPData&)> read;
+};
+
+TEST(clsTMPData, EveryKeyStartsAtItsTypesDefault) {
     const clsTMPData CTMP;
     struct Case {
-        std::int32_t key;
+        AnyKey key;
         Variant expected;
     };
     const Case cases[] = {
-        {1, Variant(std::string())},
-        {2, Variant(std::int16_t(0))},
-        {4, Variant(std::int32_t(0))},
-        {16, Variant(std::int16_t(0))},
-        {30, Variant(std::int32_t(0))},
-        {34, Variant(std::string())},
-        {36, Variant(std::int32_t(0))},
-        {37, Variant(false)},
-        {39, Variant(std::int16_t(0))},
-        {99, Variant(std::string())},
-        {35, Variant()},
-        {0, Variant()},
-        {40, Variant()},
-        {98, Variant()},
+        {scratch_key::kCompany, Variant(std::string())},
+        {scratch_key::kCompanyRow, Variant(std::int16_t(0))},
+        {scratch_key::kSharePrice, Variant(std::int32_t(0))},
+        {scratch_key::kChosenGauge, Variant(std::int16_t(0))},
+        {scratch_key::kProcessingPrice, Variant(std::int32_t(0))},
+        {scratch_key::kPickedCourse, Variant(std::string())},
+        {scratch_key::kSponsorMoney, Variant(std::int32_t(0))},
+        {scratch_key::kWatchOpening, Variant(false)},
+        {scratch_key::kCopySource, Variant(std::int16_t(0))},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CTMP.GetDataSingle(c.key), c.expected) << "key " << c.key;
+        EXPECT_EQ(c.key.read(CTMP), c.expected) << "key " << c.key.id;
+    EXPECT_EQ(CTMP.GetDataSingle(scratch_key::kTurnEndLog), "");
     EXPECT_EQ(CTMP.GetMSGType(), 0);
     EXPECT_EQ(CTMP.BattleRecover(), 0);
 }
 
 TEST(clsTMPData, AValueIsConvertedToItsKeysType) {
     struct Case {
-        std::int32_t key;
+        AnyKey key;
         Variant given;
         Variant stored;
     };
     const Case cases[] = {
-        {32, Variant("4000"), Variant(std::int16_t(4000))},    // a grid cell's text on an Integer key
-        {4, Variant("123456"), Variant(std::int32_t(123456))}, // Long
-        {2, Variant(2.5), Variant(std::int16_t(2))},           // half to even
-        {2, Variant(3.5), Variant(std::int16_t(4))},
-        {1, Variant(std::int32_t(5)), Variant(std::string("5"))}, // String key
-        {37, Variant("True"), Variant(true)},                     // Boolean key
-        {37, Variant(std::int16_t(0)), Variant(false)},
-        {23, Variant(std::int16_t(-1)), Variant(std::int16_t(-1))},
+        {scratch_key::kSharesHeld, Variant("4000"),
+         Variant(std::int16_t(4000))}, // a grid cell's text, Integer
+        {scratch_key::kSharePrice, Variant("123456"), Variant(std::int32_t(123456))}, // Long
+        {scratch_key::kCompanyRow, Variant(2.5), Variant(std::int16_t(2))},           // half to even
+        {scratch_key::kCompanyRow, Variant(3.5), Variant(std::int16_t(4))},
+        {scratch_key::kCompany, Variant(std::int32_t(5)), Variant(std::string("5"))}, // String key
+        {scratch_key::kWatchOpening, Variant("True"), Variant(true)},                 // Boolean key
+        {scratch_key::kWatchOpening, Variant(std::int16_t(0)), Variant(false)},
+        {scratch_key::kSelectedSlot, Variant(std::int16_t(-1)), Variant(std::int16_t(-1))},
     };
     for (const Case& c : cases) {
         clsTMPData CTMP;
-        CTMP.SetDataSingle(c.key, c.given);
-        EXPECT_EQ(CTMP.GetDataSingle(c.key), c.stored) << "key " << c.key;
+        c.key.store(CTMP, c.given);
+        EXPECT_EQ(c.key.read(CTMP), c.stored) << "key " << c.key.id;
     }
 }
 
 TEST(clsTMPData, AValueTheTypeCannotHoldRaisesAndKeepsTheOldOne) {
     struct Case {
-        std::int32_t key;
+        AnyKey key;
         Variant given;
         ErrorNumber error;
     };
     const Case cases[] = {
-        {2, Variant("abc"), ErrorNumber::TypeMismatch},
-        {2, Variant(std::int32_t(40000)), ErrorNumber::Overflow},
-        {8, Variant("12x"), ErrorNumber::TypeMismatch},
-        {37, Variant("maybe"), ErrorNumber::TypeMismatch},
+        {scratch_key::kCompanyRow, Variant("abc"), ErrorNumber::TypeMismatch},
+        {scratch_key::kCompanyRow, Variant(std::int32_t(40000)), ErrorNumber::Overflow},
+        {scratch_key::kProcessingPrice, Variant("12x"), ErrorNumber::TypeMismatch},
+        {scratch_key::kWatchOpening, Variant("maybe"), ErrorNumber::TypeMismatch},
     };
     for (const Case& c : cases) {
         clsTMPData CTMP;
-        CTMP.SetDataSingle(c.key, Variant(std::int16_t(7)));
-        const Variant before = CTMP.GetDataSingle(c.key);
-        EXPECT_EQ(errorOf([&] { CTMP.SetDataSingle(c.key, c.given); }), c.error) << "key " << c.key;
-        EXPECT_EQ(CTMP.GetDataSingle(c.key), before) << "key " << c.key;
+        c.key.store(CTMP, Variant(std::int16_t(7)));
+        const Variant before = c.key.read(CTMP);
+        EXPECT_EQ(errorOf([&] { c.key.store(CTMP, c.given); }), c.error) << "key " << c.key.id;
+        EXPECT_EQ(c.key.read(CTMP), before) << "key " << c.key.id;
     }
 }
 
-TEST(clsTMPData, WritingAKeyOutsideTheTableChangesNothing) {
+TEST(clsTMPData, AStoreUnderOneKeyLeavesTheOthers) {
     clsTMPData CTMP;
-    CTMP.SetDataSingle(35, Variant("x"));
-    CTMP.SetDataSingle(40, Variant(std::int16_t(3)));
-    EXPECT_EQ(CTMP.GetDataSingle(35), Variant());
-    EXPECT_EQ(CTMP.GetDataSingle(40), Variant());
+    CTMP.SetDataSingle(scratch_key::kCompanyRow, std::int16_t{3});
+    CTMP.SetDataSingle(scratch_key::kCheckedRow, std::int16_t{5});
+    CTMP.SetDataSingle(scratch_key::kCompanyRow, std::int16_t{7});
+    EXPECT_EQ(CTMP.GetDataSingle(scratch_key::kCompanyRow), 7);
+    EXPECT_EQ(CTMP.GetDataSingle(scratch_key::kCheckedRow), 5);
+    EXPECT_EQ(CTMP.GetDataSingle(scratch_key::kSharesHeld), 0);
 }
 
 TEST(clsTMPData, TheTurnLogAppendsLinesAndClears) {
     clsTMPData CTMP;
-    CTMP.SetDataSingle(clsTMPData::kTurnEndLog, Variant("first"));
-    CTMP.SetDataSingle(clsTMPData::kTurnEndLog, Variant("second"));
-    EXPECT_EQ(CTMP.GetDataSingle(clsTMPData::kTurnEndLog), Variant("first\r\nsecond"));
+    CTMP.SetDataSingle(scratch_key::kTurnEndLog, "first");
+    CTMP.SetDataSingle(scratch_key::kTurnEndLog, "second");
+    EXPECT_EQ(CTMP.GetDataSingle(scratch_key::kTurnEndLog), "first\r\nsecond");
     CTMP.TurnEndMSGClear();
-    CTMP.SetDataSingle(clsTMPData::kTurnEndLog, Variant("third"));
-    EXPECT_EQ(CTMP.GetDataSingle(clsTMPData::kTurnEndLog), Variant("third"));
+    CTMP.SetDataSingle(scratch_key::kTurnEndLog, "third");
+    EXPECT_EQ(CTMP.GetDataSingle(scratch_key::kTurnEndLog), "third");
 }
 
 TEST(clsTMPData, KeepsTheMessageTypeAndRecoveryPercentage) {

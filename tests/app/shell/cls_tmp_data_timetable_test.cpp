@@ -203,12 +203,12 @@ TEST(clsTMPDataTimetable, ScheduleAndCopyRewriteOnlyTheirEntry) {
 TEST(clsTMPDataTimetable, TheTipNamesTheEditedSlot) {
     clsTMPData CTMP;
     CTMP.SetClassType(12, 2);
-    CTMP.SetDataSingle(clsTMPData::kEditedSlot, Variant(std::int16_t(12)));
+    CTMP.SetDataSingle(scratch_key::kEditedSlot, Variant(std::int16_t(12)));
     EXPECT_EQ(CTMP.GetClassTips(),
               "火曜日5時間目の授業を設定します\r\n個別授業は五人まで同じ授業を受けられます");
-    CTMP.SetDataSingle(clsTMPData::kEditedSlot, Variant(std::int16_t(39)));
+    CTMP.SetDataSingle(scratch_key::kEditedSlot, Variant(std::int16_t(39)));
     EXPECT_EQ(CTMP.GetClassTips(), "金曜日8時間目の授業を設定します");
-    CTMP.SetDataSingle(clsTMPData::kEditedSlot, Variant(std::int16_t(40)));
+    CTMP.SetDataSingle(scratch_key::kEditedSlot, Variant(std::int16_t(40)));
     EXPECT_EQ(errorOf([&] { (void)CTMP.GetClassTips(); }), ErrorNumber::SubscriptOutOfRange);
 }
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +16,14 @@
 namespace {
 
 using schooltest::SchoolGame;
-using Keys = std::map<std::int32_t, host::runtime::Variant>;
+// A scratch value an opener leaves for the dialog.
+struct Key {
+    template <class T>
+    Key(ScratchKey<T> key, const host::runtime::Variant& value)
+        : store([key, value](clsTMPData& CTMP) { CTMP.SetDataSingle(key, value); }) {}
+    std::function<void(clsTMPData&)> store;
+};
+using Keys = std::vector<Key>;
 
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
@@ -38,8 +45,8 @@ class MessageDialogTest : public SchoolGame {
               const Keys& keys = {}) {
         picSchool().setEnabled(false);
         CTMP().SetMSGType(type);
-        for (const auto& [k, value] : keys)
-            CTMP().SetDataSingle(k, value);
+        for (const Key& k : keys)
+            k.store(CTMP());
         main->ShowDialog(kind, picSchool(), "picSchool", text, caption, {});
     }
     void setMoney(std::int32_t money) { managers(data()).system().AddMoney(money - data().GetMoney()); }
@@ -97,45 +104,55 @@ class MessageDialogLayoutTest : public MessageDialogTest {
              2,
              2,
              "購入",
-             {{4, 100}, {5, 95}},
+             {{scratch_key::kSharePrice, 100}, {scratch_key::kSharesHeld, 95}},
              {"購入", false, "キャンセル", 3, {}}},
             {"buying shares: up to 100 held",
              2,
              2,
              "購入",
-             {{4, 100}, {5, 99}},
+             {{scratch_key::kSharePrice, 100}, {scratch_key::kSharesHeld, 99}},
              {"購入", false, "キャンセル", 1, {}}},
             {"selling shares: those held",
              2,
              2,
              "売却",
-             {{4, 100}, {5, 40}},
+             {{scratch_key::kSharePrice, 100}, {scratch_key::kSharesHeld, 40}},
              {"売却", false, "キャンセル", 40, {}}},
-            {"shares without a price", 2, 2, "購入", {{4, 0}, {5, 0}}, {"購入", false, "キャンセル", 0, {}}},
-            {"tickets: those held", 5, 5, "引換", {{10, 7}}, {"引換", false, "キャンセル", 7, {}}},
+            {"shares without a price",
+             2,
+             2,
+             "購入",
+             {{scratch_key::kSharePrice, 0}, {scratch_key::kSharesHeld, 0}},
+             {"購入", false, "キャンセル", 0, {}}},
+            {"tickets: those held",
+             5,
+             5,
+             "引換",
+             {{scratch_key::kTicketsHeld, 7}},
+             {"引換", false, "キャンセル", 7, {}}},
             {"point exchange of a ticket",
              6,
              6,
              "交換",
-             {{11, "銅チケット"}},
+             {{scratch_key::kExchangeLine, "銅チケット"}},
              {"交換", false, "キャンセル", data().GetMaxTicket("銅チケット"), {}}},
             {"point exchange of a rule",
              6,
              6,
              "交換",
-             {{11, "学園拡張"}},
+             {{scratch_key::kExchangeLine, "学園拡張"}},
              {"交換", true, "キャンセル", {}, {}}},
             {"item shop: buying",
              8,
              8,
              "購入",
-             {{13, "薬草"}},
+             {{scratch_key::kItem, "薬草"}},
              {"購入", false, "キャンセル", data().GetMaxItem("薬草"), {}}},
             {"processing",
              4,
              4,
              "購入",
-             {{7, "回復薬"}},
+             {{scratch_key::kRecipe, "回復薬"}},
              {"購入", false, "キャンセル", data().GetMaxItemMixture("回復薬"), {}}},
             {"use item: nothing held", 12, 12, "使用する", {}, {"使用する", false, "キャンセル", {}, -1}},
             {"career guidance", 13, 13, "指導する", {}, {"指導する", false, "キャンセル", {}, 13}},
@@ -182,7 +199,7 @@ TEST_F(MessageDialogLayoutTest, EachLayoutShowsItsButtonsSliderOrGridOverADarken
 TEST_F(MessageDialogLayoutTest, AfterATimetableCopyEachLayoutOpensWithTheCancelItsTypeAsksFor) {
     for (const LayoutCase& c : layouts()) {
         open(message_type::kClassCopyQuestion, dialog_layout::kQuestion, "コピーします", "OK",
-             {{38, std::int16_t{1}}, {39, std::int16_t{0}}});
+             {{scratch_key::kCopyDestination, std::int16_t{1}}, {scratch_key::kCopySource, std::int16_t{0}}});
         click("GLMSGExcute");
         ASSERT_FALSE(picMSG().Visible());
         expectLayout(c);
@@ -209,10 +226,10 @@ TEST_F(MessageDialogTest, TheDialogPictureIsTheScreenBehindAtHalfBrightnessInAGo
 
 TEST_F(MessageDialogTest, ThePointExchangeOfARuleWarnsThatItCannotBeUndone) {
     open(message_type::kPointExchange, dialog_layout::kPointExchange, "王国ポイントを学園拡張と交換します",
-         "交換", {{11, "学園拡張"}});
+         "交換", {{scratch_key::kExchangeLine, "学園拡張"}});
     EXPECT_EQ(body(), "王国ポイントを学園拡張と交換します\r\n制度の変更を申請すると元には戻せなくなります");
     open(message_type::kPointExchange, dialog_layout::kPointExchange, "王国ポイントを銅チケットと交換します",
-         "交換", {{11, "銅チケット"}});
+         "交換", {{scratch_key::kExchangeLine, "銅チケット"}});
     EXPECT_EQ(body(), "王国ポイントを銅チケットと交換します");
 }
 
@@ -228,18 +245,32 @@ TEST_F(MessageDialogTest, TheSliderWritesTheSecondLineAndEnablesOKForAQuantityTh
         bool okEnabled;
     };
     const std::vector<Case> cases = {
-        {"buying shares", 2, "購入", {{4, 150}}, 1000, 3, "購入枚数=3 金額=450", true},
-        {"buying shares past the money", 2, "購入", {{4, 150}}, 1000, 7, "購入枚数=7 金額=1050", false},
-        {"selling shares", 2, "売却", {{4, 150}}, 0, 7, "売却枚数=7 金額=1050", true},
-        {"processing", 4, "購入", {{8, 500}}, 0, 2, "個数=2 加工代金=1000", true},
+        {"buying shares", 2, "購入", {{scratch_key::kSharePrice, 150}}, 1000, 3, "購入枚数=3 金額=450", true},
+        {"buying shares past the money",
+         2,
+         "購入",
+         {{scratch_key::kSharePrice, 150}},
+         1000,
+         7,
+         "購入枚数=7 金額=1050",
+         false},
+        {"selling shares", 2, "売却", {{scratch_key::kSharePrice, 150}}, 0, 7, "売却枚数=7 金額=1050", true},
+        {"processing", 4, "購入", {{scratch_key::kProcessingPrice, 500}}, 0, 2, "個数=2 加工代金=1000", true},
         {"tickets", 5, "引換", {}, 0, 4, "引換枚数=4枚", true},
-        {"point exchange", 6, "交換", {{11, "銅チケット"}}, 0, 2, "銅チケット2枚", true},
+        {"point exchange",
+         6,
+         "交換",
+         {{scratch_key::kExchangeLine, "銅チケット"}},
+         0,
+         2,
+         "銅チケット2枚",
+         true},
     };
     for (const Case& c : cases) {
         setMoney(c.money);
         // A slider with room for every quantity; the line follows the message type.
         Keys keys = c.keys;
-        keys[clsTMPData::kTicketsHeld] = 100;
+        keys.emplace_back(scratch_key::kTicketsHeld, std::int16_t{100});
         open(c.type, dialog_layout::kTickets, "", c.caption, keys);
         slider().Value(c.quantity);
         EXPECT_EQ(secondLine(), c.line) << c.name;
@@ -249,7 +280,8 @@ TEST_F(MessageDialogTest, TheSliderWritesTheSecondLineAndEnablesOKForAQuantityTh
         main->CloseDialog();
     }
     setMoney(1000);
-    open(message_type::kShares, dialog_layout::kTickets, "", "購入", {{4, 150}, {10, 100}});
+    open(message_type::kShares, dialog_layout::kTickets, "", "購入",
+         {{scratch_key::kSharePrice, 150}, {scratch_key::kTicketsHeld, 100}});
     slider().Value(3);
     slider().Value(0);
     EXPECT_EQ(secondLine(), "購入枚数=0 金額=0");
@@ -260,26 +292,25 @@ TEST_F(MessageDialogTest, AMarkedRowOfTheChoiceGridEnablesOKAndKeepsItsAnswer) {
     clickRow(2);
     EXPECT_TRUE(ok().Enable());
     const std::string course = grid().GetData(2, 1);
-    EXPECT_EQ(CTMP().GetDataSingle(clsTMPData::kPickedCourse).toString(), course);
+    EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kPickedCourse), course);
     clickRow(2);
     EXPECT_FALSE(ok().Enable()) << "the mark removed";
-    EXPECT_EQ(CTMP().GetDataSingle(clsTMPData::kPickedCourse).toString(), course) << "the answer stays";
+    EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kPickedCourse), course) << "the answer stays";
     main->CloseDialog();
 
     // A bonus the treasury cannot pay leaves OK disabled and the earlier answer.
     setMoney(0);
-    CTMP().SetDataSingle(clsTMPData::kBonusMoney, std::int16_t{7});
+    CTMP().SetDataSingle(scratch_key::kBonusEffect, "前の答え");
     open(message_type::kBonus, dialog_layout::kBonus, "", "OK");
     clickRow(0);
     EXPECT_TRUE(grid().Checked(0));
     EXPECT_FALSE(ok().Enable());
-    EXPECT_EQ(CTMP().GetDataSingle(clsTMPData::kBonusMoney).toLong(), 7);
+    EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kBonusEffect), "前の答え");
     clickRow(0);
     setMoney(1000000);
     clickRow(0);
     EXPECT_TRUE(ok().Enable());
-    EXPECT_EQ(CTMP().GetDataSingle(clsTMPData::kBonusMoney).toString(), grid().GetData(0, 1));
-    EXPECT_EQ(CTMP().GetDataSingle(clsTMPData::kBonusEffect).toString(), grid().GetData(0, 2));
+    EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kBonusEffect), grid().GetData(0, 2));
 }
 
 TEST_F(MessageDialogTest, LeavingTheChoiceGridAsksForAnItemOnlyInTheItemChoice) {
@@ -338,7 +369,7 @@ TEST_F(MessageDialogTest, ANewGameAsksForTheOpeningFirstAndDeclinedGoesOnToTheNe
     EXPECT_TRUE(openingDeclined);
     // The new year's lists followed the opening's question.
     EXPECT_EQ(listAnswers.front(), "新入生 GLContract");
-    EXPECT_FALSE(CTMP().GetDataSingle(clsTMPData::kWatchOpening).toBool());
+    EXPECT_FALSE(CTMP().GetDataSingle(scratch_key::kWatchOpening));
     EXPECT_FALSE(picMSG().Visible());
     EXPECT_FALSE(control("picStart").Visible());
     EXPECT_TRUE(picSchool().Enabled());
@@ -377,8 +408,8 @@ TEST_F(MessageDialogTest, TheOpeningQuestionIsAnsweredByEitherButtonOrKey) {
         EXPECT_FALSE(picMSG().Visible()) << c.name;
         EXPECT_FALSE(context().ClickWaitFlag) << c.name;
         EXPECT_FALSE(control("GMSGReport").Visible()) << c.name << ": nothing left over the school screen";
-        EXPECT_EQ(CTMP().GetDataSingle(clsTMPData::kWatchOpening).toBool(), c.watch) << c.name;
-        EXPECT_EQ(CTMP().GetDataSingle(clsTMPData::kTurnEndLog).toString().empty(), !c.watch)
+        EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kWatchOpening), c.watch) << c.name;
+        EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kTurnEndLog).empty(), !c.watch)
             << c.name << ": the story told";
         if (c.key) {
             EXPECT_EQ(answerSounds.size(), 1u) << c.name << ": the click sound";
@@ -389,7 +420,7 @@ TEST_F(MessageDialogTest, TheOpeningQuestionIsAnsweredByEitherButtonOrKey) {
 TEST_F(MessageDialogTest, KeysAnswerOnlyWhatTheDialogShowsAndNeverReachTheScreenBehind) {
     const std::int16_t today = data().GetDate().Day;
     context().form.SetFocus(button("GLDate", 1));
-    open(message_type::kTickets, dialog_layout::kTickets, "", "引換", {{10, 5}});
+    open(message_type::kTickets, dialog_layout::kTickets, "", "引換", {{scratch_key::kTicketsHeld, 5}});
     ASSERT_FALSE(ok().Enable());
     press(kEnter);
     EXPECT_TRUE(picMSG().Visible()) << "OK is disabled until a quantity is chosen";
@@ -411,7 +442,7 @@ TEST_F(MessageDialogTest, LooksOfEachLayoutOverTheSchoolScreen) {
     setMoney(100000);
     open(message_type::kShares, dialog_layout::kShares,
          "ミルトナ商会の株を購入します\r\n一株150エニスです\r\n最大所持株数は100枚です", "購入",
-         {{4, 150}, {5, 10}});
+         {{scratch_key::kSharePrice, 150}, {scratch_key::kSharesHeld, 10}});
     slider().Value(12);
     EXPECT_TRUE(ok().Enable());
     writeLook("dialog_slider.png");

@@ -27,7 +27,7 @@ class ReportWindowTest : public WatchedGame {
         box().HDCDelete();
         return colour;
     }
-    std::string log() { return inside().context().CTMP.GetDataSingle(clsTMPData::kTurnEndLog).toString(); }
+    std::string log() { return inside().context().CTMP.GetDataSingle(scratch_key::kTurnEndLog); }
 };
 
 TEST_F(ReportWindowTest, ReportsAppendUnderEachOtherUntilANewPageAndEachWaitsAndIsLogged) {

@@ -20,7 +20,7 @@ class OpeningTest : public ShellOfItsOwn {
     void answerOpening(bool watch) {
         waits().onWait = [this, watch](double) {
             if (CTMP.GetMSGType() != 28 || !context.ClickWaitFlag || ownReport.GMSGReport.Visible()) return;
-            CTMP.SetDataSingle(clsTMPData::kWatchOpening, watch);
+            CTMP.SetDataSingle(scratch_key::kWatchOpening, watch);
             context.ClickWaitFlag = false;
         };
     }
@@ -41,7 +41,7 @@ TEST_F(OpeningTest, DeclinedItReturnsAtOnceWithNothingShownOrLogged) {
     EXPECT_EQ(CTMP.GetMSGType(), 28);
     EXPECT_FALSE(pictures.picStart.Enabled());
     EXPECT_FALSE(ownReport.GMSGReport.Visible());
-    EXPECT_EQ(CTMP.GetDataSingle(clsTMPData::kTurnEndLog).toString(), "");
+    EXPECT_EQ(CTMP.GetDataSingle(scratch_key::kTurnEndLog), "");
     EXPECT_EQ(waits().waits(), (std::vector<double>{100}));
 }
 
@@ -94,7 +94,7 @@ TEST_F(OpeningTest, WatchedItTellsElevenLinesWithTheirWaitsAndWaitsForAClickOnTh
     const auto box = linesOf(ownReport.GMSGReport.Text());
     ASSERT_EQ(box.size(), 12u) << "one page";
     EXPECT_EQ(box[1], "　一つは、内乱によって行方知れずとなった、王国の王子が生きていたこと。");
-    const auto log = linesOf(CTMP.GetDataSingle(clsTMPData::kTurnEndLog).toString());
+    const auto log = linesOf(CTMP.GetDataSingle(scratch_key::kTurnEndLog));
     ASSERT_EQ(log.size(), 11u) << "the click line is not logged";
     EXPECT_EQ(log.front(), box.front());
     EXPECT_EQ(log.back(), box[10]);
@@ -133,7 +133,7 @@ TEST_F(EndingTest, TheFirstEndingTellsTwentyTwoLinesWithItsTitleAndClosingLinesO
     EXPECT_EQ(headings, 8);
     EXPECT_EQ(lineShown(22), (std::vector<std::string>{"　これより先はおまけです。多少、敵が強くなります。",
                                                        "　また学園のランクアップに条件が追加されます。"}));
-    EXPECT_EQ(linesOf(inside().context().CTMP.GetDataSingle(clsTMPData::kTurnEndLog).toString()).size(), 22u);
+    EXPECT_EQ(linesOf(inside().context().CTMP.GetDataSingle(scratch_key::kTurnEndLog)).size(), 22u);
     writeLook("report_ending_staff_roll.png");
 }
 
@@ -152,7 +152,7 @@ TEST_F(EndingTest, TheSecondEndingTellsThreeLinesEachOnItsOwnPage) {
         EXPECT_EQ(shown[2 * i].wait, 200);
         EXPECT_EQ(shown[2 * i + 1].wait, 1500);
     }
-    EXPECT_EQ(linesOf(inside().context().CTMP.GetDataSingle(clsTMPData::kTurnEndLog).toString()), lines);
+    EXPECT_EQ(linesOf(inside().context().CTMP.GetDataSingle(scratch_key::kTurnEndLog)), lines);
 }
 
 } // namespace

@@ -26,13 +26,13 @@ void ClassScreen::RegisterDialogs(DialogTypes& types, ReportWindow& report) {
                    },
                .close =
                    [this](MessageDialog&) {
-                       GLClassSetting(context_.CTMP.GetDataSingle(kPickerKind).toInteger()).MouseLeave();
+                       GLClassSetting(context_.CTMP.GetDataSingle(scratch_key::kPickerKind)).MouseLeave();
                        context_.pictures.picClass.setEnabled(true);
                    },
                .fillGrid = [this](ctrGraphicalGridVer2& grid) { FillClassPickerGrid(grid); },
                .rowMarked =
                    [](MessageDialog& dialog, std::int16_t row) {
-                       return dialog.keepMarkedName(row, clsTMPData::kPickedSlotEntry);
+                       return dialog.keepMarkedName(row, scratch_key::kPickedSlotEntry);
                    },
                .rowTip =
                    [this, pickingTeacher](const std::string& name) {

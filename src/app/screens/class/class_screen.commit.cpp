@@ -15,12 +15,16 @@ enum ExitButton { kCancel = 0, kCommit = 1 };
 } // namespace
 
 void ClassScreen::CheckWeekSchedule(std::string& Msg, bool& Ok) {
-    for (std::int16_t s = 0; s <= GLClass.UBound(); ++s) {
+    for (int s = 0; s <= GLClass.UBound(); ++s) {
         if (!GLClass(s).Enable()) continue;
         std::string ErrMSG;
-        if (context_.CTMP.CheckClass(s, ErrMSG, facts_)) continue;
-        Msg = mdlZRDFunc::AddLineBreak(Msg) + gWeekNames[static_cast<std::size_t>(s / captions::kPeriods)] +
-              "曜日" + std::to_string(s % captions::kPeriods + 1) + "時間目\r\n" + ErrMSG;
+        if (context_.CTMP.CheckClass(static_cast<std::int16_t>(s), ErrMSG, facts_)) continue;
+        mdlZRDFunc::AddLineBreak(Msg);
+        Msg += gWeekNames[static_cast<std::size_t>(s / captions::kPeriods)];
+        Msg += "曜日";
+        Msg += std::to_string(s % captions::kPeriods + 1);
+        Msg += "時間目\r\n";
+        Msg += ErrMSG;
     }
     Ok = Msg.empty();
     if (!Ok) Msg += "\r\nにおかしい設定があります";
@@ -29,9 +33,11 @@ void ClassScreen::CheckWeekSchedule(std::string& Msg, bool& Ok) {
 void ClassScreen::CommitSchedule() {
     clsData& data = context_.data;
     clsTMPData& CTMP = context_.CTMP;
-    for (std::int16_t s = 0; s <= GLClass.UBound(); ++s)
+    for (int i = 0; i <= GLClass.UBound(); ++i) {
+        const auto s = static_cast<std::int16_t>(i);
         data.SetClassTypeAsNumber(s, CTMP.GetClassType(s), CTMP.GetClassName(s), CTMP.GetClassTeacher(s),
                                   CTMP.GetUseItem(s));
+    }
     data.SetStudentSchedule(CTMP.GetClassData());
 }
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::int32_t kCopyDestinationSlot = 38;
-constexpr std::int32_t kCopySourceSlot = 39;
 constexpr const char* kTagPrefix = "C:";
 
 // The slot a copy button's tag names, or -1 for any other tag.
@@ -42,8 +40,8 @@ void ClassScreen::CopyClassSlot(const std::string& tag, std::int16_t destination
     auto& picClass = context_.pictures.picClass;
     picClass.setEnabled(false);
     if (destinationType == sourceType) {
-        CTMP.SetDataSingle(kCopyDestinationSlot, host::runtime::Variant(destination));
-        CTMP.SetDataSingle(kCopySourceSlot, host::runtime::Variant(source));
+        CTMP.SetDataSingle(scratch_key::kCopyDestination, destination);
+        CTMP.SetDataSingle(scratch_key::kCopySource, source);
         OpenDialog(context_, message_type::kClassCopyQuestion, picClass, "picClass",
                    GetClassSlotCaption(source) + "を\r\n" + GetClassSlotCaption(destination) +
                        "へ\r\nコピーします",
@@ -56,8 +54,8 @@ void ClassScreen::CopyClassSlot(const std::string& tag, std::int16_t destination
 
 void ClassScreen::ClassSlotCopyConfirmed() {
     clsTMPData& CTMP = context_.CTMP;
-    const auto destination = static_cast<std::int16_t>(CTMP.GetDataSingle(kCopyDestinationSlot).toInteger());
-    const auto source = static_cast<std::int16_t>(CTMP.GetDataSingle(kCopySourceSlot).toInteger());
+    const auto destination = CTMP.GetDataSingle(scratch_key::kCopyDestination);
+    const auto source = CTMP.GetDataSingle(scratch_key::kCopySource);
     for (const std::string& name : studentNames())
         CTMP.SetClassCopy(name, destination, source);
 }

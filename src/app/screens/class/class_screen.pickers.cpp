@@ -45,7 +45,7 @@ void ClassScreen::GLClassSetting_Click(int Index) {
         break;
     }
     clsTMPData& CTMP = context_.CTMP;
-    CTMP.SetDataSingle(kPickerKind, host::runtime::Variant(static_cast<std::int16_t>(Index)));
+    CTMP.SetDataSingle(scratch_key::kPickerKind, static_cast<std::int16_t>(Index));
     auto& picClass = context_.pictures.picClass;
     picClass.setEnabled(false);
     OpenDialog(context_, message_type::kTimetablePicker, picClass, "picClass", text, "選択する",
@@ -56,7 +56,7 @@ void ClassScreen::GLClassSetting_Click(int Index) {
 // so what the list already holds is left out.
 void ClassScreen::FillClassPickerGrid(ctrGraphicalGridVer2& GGMSG) {
     const clsTMPData& CTMP = context_.CTMP;
-    const auto kind = static_cast<std::int16_t>(CTMP.GetDataSingle(kPickerKind).toInteger());
+    const auto kind = CTMP.GetDataSingle(scratch_key::kPickerKind);
     const std::int32_t type = CTMP.GetClassType(editedSlot());
     const host::runtime::Collection<clsGetGridData> exclude =
         type == clsClassSchedule::Individual ? usedValues(kind) : host::runtime::Collection<clsGetGridData>{};
@@ -86,7 +86,7 @@ void ClassScreen::FillClassPickerGrid(ctrGraphicalGridVer2& GGMSG) {
 
 void ClassScreen::ClassPickerChosen() {
     const clsTMPData& CTMP = context_.CTMP;
-    GLClassData(CTMP.GetDataSingle(kPickerKind).toInteger())
-        .Text(CTMP.GetDataSingle(clsTMPData::kPickedSlotEntry).toString());
+    GLClassData(CTMP.GetDataSingle(scratch_key::kPickerKind))
+        .Text(CTMP.GetDataSingle(scratch_key::kPickedSlotEntry));
     CheckClassSlotSetting();
 }

@@ -11,7 +11,6 @@ namespace {
 
 namespace captions = class_captions;
 
-constexpr std::int32_t kChosenGaugeSlot = 16;
 constexpr const char* kListColumns = "授業";
 constexpr std::int16_t kVisibleRows = 11;
 constexpr std::int16_t kRowHeight = 22;
@@ -22,13 +21,13 @@ constexpr std::int16_t kCharacterColumn = 6;
 } // namespace
 
 std::int16_t ClassScreen::editedSlot() const {
-    return static_cast<std::int16_t>(context_.CTMP.GetDataSingle(clsTMPData::kEditedSlot).toInteger());
+    return context_.CTMP.GetDataSingle(scratch_key::kEditedSlot);
 }
 
 void ClassScreen::ShowClassSlotDetail(std::int16_t Slot) {
     clsData& data = context_.data;
     clsTMPData& CTMP = context_.CTMP;
-    CTMP.SetDataSingle(clsTMPData::kEditedSlot, host::runtime::Variant(Slot));
+    CTMP.SetDataSingle(scratch_key::kEditedSlot, Slot);
     const std::int32_t type = CTMP.GetClassType(Slot);
 
     for (int s = 0; s <= GLClass.UBound(); ++s) {
@@ -77,7 +76,7 @@ void ClassScreen::ShowClassSlotDetail(std::int16_t Slot) {
     GGClass.Paint(-1, 0);
     GGClass.setVisible(true);
 
-    CTMP.SetDataSingle(kChosenGaugeSlot, host::runtime::Variant(std::int16_t{0}));
+    CTMP.SetDataSingle(scratch_key::kChosenGauge, std::int16_t{0});
     const auto abilities = data.GetAbilityNumber(0);
     if (!abilities || abilities->count() == 0) return;
     fillAbilityColumn(0);
@@ -133,9 +132,10 @@ void ClassScreen::GGClass_MouseSelect(std::int16_t Row) {
     const std::string name = GGClass.GetData(Row, kNameColumn);
     const std::optional<clsGetGridData> levels = data.GetSchoolDetailData(name);
     const clsGetGridData experience = data.GetExperienceAsNumber(name);
-    for (std::int16_t u = 0; u <= GParamClass.UBound(); ++u) {
-        if (levels) GParamClass(u).Value(host::runtime::CInt(levels->Data(u)));
-        GClassExp(u).Value(host::runtime::CInt(experience.Data(u)));
+    for (int u = 0; u <= GParamClass.UBound(); ++u) {
+        const auto column = static_cast<std::int16_t>(u);
+        if (levels) GParamClass(u).Value(host::runtime::CInt(levels->Data(column)));
+        GClassExp(u).Value(host::runtime::CInt(experience.Data(column)));
         GParamClass(u).setVisible(true);
         GClassExp(u).setVisible(true);
     }
@@ -145,10 +145,10 @@ void ClassScreen::GGClass_MouseSelect(std::int16_t Row) {
 // Exactly one gauge stays chosen; choosing another refills the ability column.
 void ClassScreen::GParamClass_GaugeClick(int Index, bool& Selected) {
     clsTMPData& CTMP = context_.CTMP;
-    const int chosen = CTMP.GetDataSingle(kChosenGaugeSlot).toInteger();
+    const int chosen = CTMP.GetDataSingle(scratch_key::kChosenGauge);
     if (Selected) {
         GParamClass(chosen).Selected(false);
-        CTMP.SetDataSingle(kChosenGaugeSlot, host::runtime::Variant(static_cast<std::int16_t>(Index)));
+        CTMP.SetDataSingle(scratch_key::kChosenGauge, static_cast<std::int16_t>(Index));
         fillAbilityColumn(static_cast<std::int16_t>(Index));
     } else if (chosen == Index) {
         Selected = true;

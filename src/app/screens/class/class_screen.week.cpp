@@ -36,15 +36,16 @@ void ClassScreen::ShowClassScreen() {
     data.SetMenu(menu_key::kTimetable);
     GMSGClass.setVisible(false);
     CTMP.ClassClear();
-    for (std::int16_t s = 0; s <= GLClass.UBound(); ++s) {
+    for (int i = 0; i <= GLClass.UBound(); ++i) {
+        const auto s = static_cast<std::int16_t>(i);
         GLClass(s).Enable(data.GetClassEnable(s));
         GLClass(s).Text(data.GetClassType(s));
         GLClassCopy(s).Enable(GLClass(s).Enable());
         CTMP.SetClassType(s, data.GetClassTypeAsNumber(s));
     }
     for (const std::string& name : studentNames())
-        for (std::int16_t s = 0; s <= GLClass.UBound(); ++s)
-            CTMP.SetClass(data.GetSchedule(name, s), facts_);
+        for (int s = 0; s <= GLClass.UBound(); ++s)
+            CTMP.SetClass(data.GetSchedule(name, static_cast<std::int16_t>(s)), facts_);
     GLClasstoSchool(1).Enable(data.CheckClass());
     context_.screens.ActivateScreen(context_.pictures.picClass);
     context_.DoEvents();

@@ -34,7 +34,7 @@ void SchoolScreen::RegisterDialogs(DialogTypes& types, ReportWindow& report) {
         newYearListKept();
         return DialogNext::AsLeft;
     };
-    const auto keeping = [](std::int32_t key) {
+    const auto keeping = [](ScratchKey<std::string> key) {
         return [key](MessageDialog& dialog, std::int16_t row) { return dialog.keepMarkedName(row, key); };
     };
 
@@ -60,11 +60,9 @@ void SchoolScreen::RegisterDialogs(DialogTypes& types, ReportWindow& report) {
                                  const std::string money = dialog.GGMSG.GetData(row, kNameColumn);
                                  const bool paid =
                                      dialog.GGMSG.Checked(row) && context_.data.IsEnoughMoney(money);
-                                 if (paid) {
-                                     context_.CTMP.SetDataSingle(clsTMPData::kBonusMoney, money);
-                                     context_.CTMP.SetDataSingle(clsTMPData::kBonusEffect,
+                                 if (paid)
+                                     context_.CTMP.SetDataSingle(scratch_key::kBonusEffect,
                                                                  dialog.GGMSG.GetData(row, kEffectColumn));
-                                 }
                                  return paid;
                              }});
     types.add(type::kUseItem, {.layout = layout::kUseItem,
@@ -73,7 +71,7 @@ void SchoolScreen::RegisterDialogs(DialogTypes& types, ReportWindow& report) {
                                        return carryOut(dialog, [this, &report] { return useItem(report); });
                                    },
                                .close = hidingReport(&SchoolScreen::itemUseClosed),
-                               .rowMarked = keeping(clsTMPData::kItem),
+                               .rowMarked = keeping(scratch_key::kItem),
                                .rowTip =
                                    [this](const std::string& name) {
                                        GMSGSchool.Text(context_.data.GetConsumeItemTips(name));
@@ -82,7 +80,7 @@ void SchoolScreen::RegisterDialogs(DialogTypes& types, ReportWindow& report) {
     types.add(type::kCourse, {.layout = layout::kCourse,
                               .ok = answered(&SchoolScreen::guideCourse),
                               .close = hidingReport(&SchoolScreen::courseClosed),
-                              .rowMarked = keeping(clsTMPData::kPickedCourse)});
+                              .rowMarked = keeping(scratch_key::kPickedCourse)});
     types.add(type::kArbeit, {.layout = layout::kQuestion,
                               .ok = answered(&SchoolScreen::workArbeit),
                               .close = closing(&SchoolScreen::actionClosed)});
@@ -96,7 +94,7 @@ void SchoolScreen::RegisterDialogs(DialogTypes& types, ReportWindow& report) {
     types.add(type::kBuildingItem, {.layout = layout::kBuildingItem,
                                     .ok = answered(&SchoolScreen::placeBuildingItem),
                                     .close = closing(&SchoolScreen::buildingItemClosed),
-                                    .rowMarked = keeping(clsTMPData::kPickedBuildingItem)});
+                                    .rowMarked = keeping(scratch_key::kPickedBuildingItem)});
     types.add(type::kTimetableNotFinished,
               {.layout = layout::kNotice, .close = closing(&SchoolScreen::dayNoticeClosed)});
     types.add(type::kMessageLog,

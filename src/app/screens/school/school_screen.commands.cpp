@@ -1,7 +1,6 @@
 #include "app/screens/school/school_screen.h"
 
 #include "app/screens/school/school_captions.h"
-#include "app/screens/school/school_slots.h"
 #include "app/shell/message_types.h"
 #include "app/shell/open_dialog.h"
 
@@ -10,8 +9,6 @@
 namespace {
 
 namespace captions = school_captions;
-namespace slots = school_slots;
-
 constexpr std::int16_t kNoSort = -1;
 constexpr std::int16_t kListRows = 20;
 // A list with the ability gauges under it.
@@ -34,7 +31,8 @@ void SchoolScreen::GLCommand_Click(int Index) {
         // Marks every newcomer; the action button stays as it is.
         for (std::int16_t r = 0; r <= GGSchool.Rows(); ++r)
             GGSchool.Checked(r, true);
-        context_.CTMP.SetDataSingle(slots::kNewcomerCount, static_cast<std::int16_t>(GGSchool.Rows() + 1));
+        context_.CTMP.SetDataSingle(scratch_key::kNewcomerCount,
+                                    static_cast<std::int16_t>(GGSchool.Rows() + 1));
     }
 }
 
@@ -53,7 +51,7 @@ void SchoolScreen::switchSubList(int Index) {
     const MenuKey menu = data.GetMenu();
     if (menu == captions::kSchoolData) {
         if (subMenu == captions::kGraduates) {
-            context_.CTMP.SetDataSingle(slots::kChosenGauge, std::int16_t{0});
+            context_.CTMP.SetDataSingle(scratch_key::kChosenGauge, std::int16_t{0});
             visibleRows = kListRowsOverGauges;
             for (int i = 0; i <= GParam.UBound(); ++i)
                 GParam(i).Selected(false);
@@ -81,7 +79,7 @@ void SchoolScreen::switchSubList(int Index) {
 }
 
 void SchoolScreen::teacherCommand(int Index) {
-    const std::string teacher = context_.CTMP.GetDataSingle(slots::kPersonName).toString();
+    const std::string teacher = context_.CTMP.GetDataSingle(scratch_key::kPersonName);
     if (Index == kCancelContract) {
         std::string text = teacher + "との契約を解除します";
         if (context_.data.CheckClassTeacherNow(teacher))
@@ -99,7 +97,7 @@ void SchoolScreen::studentCommand(int Index) {
         data.SetSubMenu(*subMenu);
     if (Index == kUseItem) {
         openDialog(message_type::kUseItem, "生徒にアイテムを一個使用します", "使用する");
-    } else if (data.CheckCourse(context_.CTMP.GetDataSingle(slots::kStudentName).toString())) {
+    } else if (data.CheckCourse(context_.CTMP.GetDataSingle(scratch_key::kStudentName))) {
         openDialog(
             message_type::kCourse,
             "どの職業を勧めますか?\r\n指導は期間中に一度だけです。\r\nまた指導に失敗することもあります。",

@@ -1,9 +1,7 @@
 #include "app/screens/school/school_screen.h"
 
 #include "app/screens/school/school_captions.h"
-#include "app/screens/school/school_slots.h"
 #include "app/screens/unit/unit_captions.h"
-#include "app/screens/unit/unit_slots.h"
 #include "app/shell/message_types.h"
 
 #include "host/runtime/convert.h"
@@ -11,8 +9,6 @@
 namespace {
 
 namespace captions = school_captions;
-namespace slots = school_slots;
-
 using host::runtime::CStr;
 
 } // namespace
@@ -24,19 +20,19 @@ void SchoolScreen::GLContract_Click() {
     const clsTMPData& CTMP = context_.CTMP;
     const MenuKey menu = data.GetMenu();
     if (menu == captions::kNewStudents) {
-        const std::int16_t count = CTMP.GetDataSingle(slots::kNewcomerCount).toInteger();
+        const std::int16_t count = CTMP.GetDataSingle(scratch_key::kNewcomerCount);
         std::string text = CStr(count) + "人の新入生を入学させます";
         if (!data.GetEnoughMember(count)) text += "\r\n5人以上生徒がいないと大会に出場できませんがいいですか";
         openDialog(message_type::kAdmission, text, "OK");
     } else if (menu == captions::kContract) {
-        const std::string offer = slot(slots::kPersonName);
+        const std::string offer = slot(scratch_key::kPersonName);
         openDialog(message_type::kContract,
                    offer + "と契約をします\r\n契約金は" + CStr(data.GetContractMoney(offer)) + "エニスです",
                    "OK");
     } else if (menu == captions::kNewSponsors) {
-        const std::int16_t count = CTMP.GetDataSingle(slots::kSponsorCount).toInteger();
+        const std::int16_t count = CTMP.GetDataSingle(scratch_key::kSponsorCount);
         const std::int64_t total =
-            std::int64_t{CTMP.GetDataSingle(slots::kSponsorMoney).toLong()} + data.GetSponsorCurrentMoney();
+            std::int64_t{CTMP.GetDataSingle(scratch_key::kSponsorMoney)} + data.GetSponsorCurrentMoney();
         std::string text = CStr(count) +
                            "件のスポンサーと新規に契約します\r\n新規契約と既存の契約をあわせて、" +
                            CStr(total) + "エニスになります";
@@ -45,27 +41,27 @@ void SchoolScreen::GLContract_Click() {
         openDialog(message_type::kNewSponsors, text, "OK");
     } else if (menu == captions::kQuest) {
         context_.pictures.picSchool.setEnabled(false);
-        context_.screens.ShowUnitScreen(CTMP.GetDataSingle(unit_slots::kNeedPhysical).toInteger(),
+        context_.screens.ShowUnitScreen(CTMP.GetDataSingle(scratch_key::kNeedPhysical),
                                         std::string(unit_captions::kQuestMode));
         GLContract.MouseLeave();
     } else if (menu == captions::kArbeit) {
         openDialog(message_type::kArbeit,
-                   "生徒全員で" + slot(slots::kArbeitName) +
+                   "生徒全員で" + slot(scratch_key::kArbeitName) +
                        "のアルバイトをします\r\nアルバイトをすると依頼を受けることはできません",
                    "OK");
     } else if (menu == captions::kCamp) {
         openDialog(message_type::kCamp,
-                   "これから" + slot(slots::kCampName) +
+                   "これから" + slot(scratch_key::kCampName) +
                        "に合宿に行きます\r\nその間、街へ行ったり、契約などの手続きをすることはできません",
                    "OK");
     } else if (menu == captions::kBuildingData) {
         openDialog(message_type::kBuildingItem,
-                   slot(slots::kBuilding) + "に設置するアイテムを選択してください", "設置する");
+                   slot(scratch_key::kBuilding) + "に設置するアイテムを選択してください", "設置する");
     }
 }
 
 // Takes the item out of the marked building at once.
 void SchoolScreen::GLContract_RightClick() {
     if (context_.data.GetMenu() != captions::kBuildingData) return;
-    context_.data.SetRemoveConstructItem(context_.CTMP.GetDataSingle(slots::kBuilding).toString());
+    context_.data.SetRemoveConstructItem(context_.CTMP.GetDataSingle(scratch_key::kBuilding));
 }

@@ -1,6 +1,5 @@
 #include "app/screens/school/school_screen.h"
 
-#include "app/screens/school/school_slots.h"
 #include "app/shell/message_dialog.h"
 
 #include "grids/flag_scope.h"
@@ -10,8 +9,6 @@
 #include <vector>
 
 namespace {
-
-namespace slots = school_slots;
 
 using host::runtime::CStr;
 
@@ -33,12 +30,12 @@ std::vector<std::string> SchoolScreen::markedNames() const {
     return names;
 }
 
-std::string SchoolScreen::slot(std::int32_t key) const {
-    return context_.CTMP.GetDataSingle(key).toString();
+std::string SchoolScreen::slot(ScratchKey<std::string> key) const {
+    return context_.CTMP.GetDataSingle(key);
 }
 
 std::int16_t SchoolScreen::markedRow() const {
-    return context_.CTMP.GetDataSingle(slots::kMarkedRow).toInteger();
+    return context_.CTMP.GetDataSingle(scratch_key::kCheckedRow);
 }
 
 // OK carries out what the school's dialog asked, with what the list and the
@@ -72,17 +69,18 @@ SchoolScreen::Answer SchoolScreen::contractSponsors() {
 }
 
 SchoolScreen::Answer SchoolScreen::hireOffer() {
-    return Answer::of(context_.data.SetContract(slot(slots::kPersonName)));
+    return Answer::of(context_.data.SetContract(slot(scratch_key::kPersonName)));
 }
 
 SchoolScreen::Answer SchoolScreen::endContract() {
-    context_.data.SetTeacherCanceled(slot(slots::kPersonName));
+    context_.data.SetTeacherCanceled(slot(scratch_key::kPersonName));
     return {};
 }
 
 SchoolScreen::Answer SchoolScreen::payBonus() {
     clsData& data = context_.data;
-    const CommandResult bonus = data.SetBonus(slot(slots::kPersonName), slot(clsTMPData::kBonusEffect));
+    const CommandResult bonus =
+        data.SetBonus(slot(scratch_key::kPersonName), slot(scratch_key::kBonusEffect));
     if (bonus) GGSchool.SetValue(markedRow(), kDissatisfactionColumn, CStr(bonus.answer()));
     context_.screens.RefreshStatusView();
     return Answer::of(bonus);
@@ -91,13 +89,13 @@ SchoolScreen::Answer SchoolScreen::payBonus() {
 // An item use that reported leaves its report to be clicked away.
 SchoolScreen::Answer SchoolScreen::useItem(ReportWindow& report) {
     clsData& data = context_.data;
-    const std::string student = slot(slots::kStudentName);
+    const std::string student = slot(scratch_key::kStudentName);
     {
         const FlagScope busy(context_.ProcessingFlag);
-        data.SetUseConsumeItem(student, slot(clsTMPData::kItem));
+        data.SetUseConsumeItem(student, slot(scratch_key::kItem));
     }
     const clsGetGridData cells =
-        data.GetStudnetIndivisual(student, context_.CTMP.GetDataSingle(slots::kChosenGauge).toInteger());
+        data.GetStudnetIndivisual(student, context_.CTMP.GetDataSingle(scratch_key::kChosenGauge));
     for (std::int16_t c = kFirstAbilityCell; c <= kLastAbilityCell; ++c)
         GGSchool.SetValue(markedRow(), c, cells.Data(c));
     if (!report.GMSGReport.Visible()) return {};
@@ -109,26 +107,26 @@ SchoolScreen::Answer SchoolScreen::useItem(ReportWindow& report) {
 
 SchoolScreen::Answer SchoolScreen::guideCourse() {
     clsData& data = context_.data;
-    const std::string student = slot(slots::kStudentName);
+    const std::string student = slot(scratch_key::kStudentName);
     const FlagScope busy(context_.ProcessingFlag);
-    data.SetCourse(student, slot(clsTMPData::kPickedCourse));
+    data.SetCourse(student, slot(scratch_key::kPickedCourse));
     GGSchool.SetValue(markedRow(), kCourseColumn, data.GetStudentCourse(student));
     return {};
 }
 
 SchoolScreen::Answer SchoolScreen::workArbeit() {
-    context_.data.SetArbeit(slot(slots::kArbeitName));
+    context_.data.SetArbeit(slot(scratch_key::kArbeitName));
     ShowSchoolMenu(false);
     return {};
 }
 
 SchoolScreen::Answer SchoolScreen::bookCamp() {
-    const CommandResult booked = context_.data.SetCamp(slot(slots::kCampName));
+    const CommandResult booked = context_.data.SetCamp(slot(scratch_key::kCampName));
     context_.screens.RefreshStatusView();
     return Answer::of(booked);
 }
 
 SchoolScreen::Answer SchoolScreen::placeBuildingItem() {
-    context_.data.SetConstructItem(slot(slots::kBuilding), slot(clsTMPData::kPickedBuildingItem));
+    context_.data.SetConstructItem(slot(scratch_key::kBuilding), slot(scratch_key::kPickedBuildingItem));
     return {};
 }

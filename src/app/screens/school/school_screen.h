@@ -3,6 +3,7 @@
 #include "app/shell/dialog_types.h"
 #include "app/shell/form_context.h"
 #include "app/shell/report_window.h"
+#include "app/shell/scratch_keys.h"
 
 #include "grids/list_grid/ctr_graphical_grid_ver2.h"
 #include "grids/table_view/ctr_graphical_view_ver2.h"
@@ -156,7 +157,7 @@ class SchoolScreen {
     Answer bookCamp();
     Answer placeBuildingItem();
     std::vector<std::string> markedNames() const;
-    std::string slot(std::int32_t key) const;
+    std::string slot(ScratchKey<std::string> key) const;
     std::int16_t markedRow() const;
     // school_screen.closing.cpp: what each dialog gives back when it closes
     // (a confirmed camp then runs its month); cancel of a new-year question

@@ -2,7 +2,6 @@
 
 #include "app/screens/school/school_captions.h"
 #include "app/screens/unit/unit_captions.h"
-#include "app/screens/unit/unit_slots.h"
 #include "app/shell/message_types.h"
 
 #include "grids/flag_scope.h"
@@ -94,7 +93,7 @@ void SchoolScreen::GLReturnSchool_Click() {
 void SchoolScreen::GLSystemLog_Click() {
     context_.CTMP.SetMSGType(message_type::kMessageLog);
     context_.pictures.picSchool.setEnabled(false);
-    context_.screens.ShowLog(context_.CTMP.GetDataSingle(clsTMPData::kTurnEndLog).toString() +
+    context_.screens.ShowLog(context_.CTMP.GetDataSingle(scratch_key::kTurnEndLog) +
                              "\r\nここをクリックしてください");
     context_.ProcessingFlag = false;
 }
@@ -102,8 +101,8 @@ void SchoolScreen::GLSystemLog_Click() {
 // An export takes any student, whatever quest was chosen last.
 void SchoolScreen::GLSystemTeamExport_Click() {
     context_.pictures.picSchool.setEnabled(false);
-    context_.CTMP.SetDataSingle(unit_slots::kNeedPhysical, std::int16_t{0});
-    context_.CTMP.SetDataSingle(unit_slots::kQuestName, "");
+    context_.CTMP.SetDataSingle(scratch_key::kNeedPhysical, std::int16_t{0});
+    context_.CTMP.SetDataSingle(scratch_key::kQuestName, "");
     context_.screens.ShowUnitScreen(0, std::string(unit_captions::kExportMode));
     GLSystem(kTeamExportButton).MouseLeave();
 }

@@ -1,14 +1,11 @@
 #include "app/screens/school/school_screen.h"
 
 #include "app/screens/school/school_captions.h"
-#include "app/screens/school/school_slots.h"
 #include "app/shell/click_wait.h"
 
 namespace {
 
 namespace captions = school_captions;
-namespace slots = school_slots;
-
 constexpr std::int16_t kNoSort = -1;
 constexpr std::int16_t kListRows = 20;
 
@@ -38,11 +35,11 @@ void SchoolScreen::ShowSchoolSelection(MenuKey MenuName) {
     GLContract.Enable(true);
     clsTMPData& CTMP = context_.CTMP;
     if (newStudents) {
-        CTMP.SetDataSingle(slots::kNewcomerCount, std::int16_t{0});
+        CTMP.SetDataSingle(scratch_key::kNewcomerCount, std::int16_t{0});
         ResetParamGraphs();
     } else {
-        CTMP.SetDataSingle(slots::kSponsorCount, std::int16_t{0});
-        CTMP.SetDataSingle(slots::kSponsorMoney, std::int32_t{0});
+        CTMP.SetDataSingle(scratch_key::kSponsorCount, std::int16_t{0});
+        CTMP.SetDataSingle(scratch_key::kSponsorMoney, std::int32_t{0});
     }
     GLReturnSchool.setVisible(false);
     GLReturnSchool.MouseLeave();

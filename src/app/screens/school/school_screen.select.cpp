@@ -1,8 +1,6 @@
 #include "app/screens/school/school_screen.h"
 
 #include "app/screens/school/school_captions.h"
-#include "app/screens/school/school_slots.h"
-#include "app/screens/unit/unit_slots.h"
 
 #include "host/runtime/convert.h"
 
@@ -12,8 +10,6 @@
 namespace {
 
 namespace captions = school_captions;
-namespace slots = school_slots;
-
 using host::runtime::CInt;
 using host::runtime::CLng;
 using host::runtime::CStr;
@@ -39,22 +35,22 @@ void SchoolScreen::GGSchool_RowSelect(std::int16_t Row) {
     const std::string name = GGSchool.GetData(Row, kNameColumn);
     if (menu == captions::kNewStudents) {
         GLContract.Enable(true);
-        CTMP.SetDataSingle(slots::kNewcomerCount, markedRowCount());
+        CTMP.SetDataSingle(scratch_key::kNewcomerCount, markedRowCount());
     } else if (menu == captions::kStudents) {
         GLCommand(0).Enable(marked && data.CheckCommand(0, ""));
         GLCommand(1).Enable(marked && data.CheckCommand(1, name));
         if (!marked) return;
-        CTMP.SetDataSingle(slots::kStudentName, name);
-        CTMP.SetDataSingle(slots::kMarkedRow, Row);
+        CTMP.SetDataSingle(scratch_key::kStudentName, name);
+        CTMP.SetDataSingle(scratch_key::kCheckedRow, Row);
     } else if (menu == captions::kContract) {
         GLContract.Enable(marked && data.CheckContractMoney(name));
-        if (marked) CTMP.SetDataSingle(slots::kPersonName, name);
+        if (marked) CTMP.SetDataSingle(scratch_key::kPersonName, name);
     } else if (menu == captions::kTeachers) {
         GLCommand(0).Enable(marked);
         GLCommand(1).Enable(marked);
         if (!marked) return;
-        CTMP.SetDataSingle(slots::kPersonName, name);
-        CTMP.SetDataSingle(slots::kMarkedRow, Row);
+        CTMP.SetDataSingle(scratch_key::kPersonName, name);
+        CTMP.SetDataSingle(scratch_key::kCheckedRow, Row);
     } else if (menu == captions::kNewSponsors) {
         selectSponsors();
     } else if (menu == captions::kQuest) {
@@ -64,22 +60,22 @@ void SchoolScreen::GGSchool_RowSelect(std::int16_t Row) {
         }
         const std::int16_t need = CInt(GGSchool.GetData(Row, kNeedColumn));
         GLContract.Enable(data.CheckEnableUnitMember(need));
-        CTMP.SetDataSingle(unit_slots::kNeedPhysical, need);
-        CTMP.SetDataSingle(unit_slots::kQuestName, name);
+        CTMP.SetDataSingle(scratch_key::kNeedPhysical, need);
+        CTMP.SetDataSingle(scratch_key::kQuestName, name);
     } else if (menu == captions::kArbeit) {
         const bool open = marked && !data.CheckArbeit();
-        if (open) CTMP.SetDataSingle(slots::kArbeitName, name);
+        if (open) CTMP.SetDataSingle(scratch_key::kArbeitName, name);
         GLContract.Enable(open);
     } else if (menu == captions::kCamp) {
         const std::string cost = CStr(CLng(GGSchool.GetData(Row, kCostColumn)));
         const bool open = marked && data.IsEnoughMoney(cost);
-        if (open) CTMP.SetDataSingle(slots::kCampName, name);
+        if (open) CTMP.SetDataSingle(scratch_key::kCampName, name);
         GLContract.Enable(open);
     } else if (menu == captions::kBuildingData && data.GetSubMenu() == captions::kSchoolGrounds) {
         GLContract.Enable(marked && data.CheckConstructItem(name));
         if (!marked) return;
-        CTMP.SetDataSingle(slots::kBuilding, name);
-        CTMP.SetDataSingle(slots::kMarkedRow, Row);
+        CTMP.SetDataSingle(scratch_key::kBuilding, name);
+        CTMP.SetDataSingle(scratch_key::kCheckedRow, Row);
     }
 }
 
@@ -106,9 +102,10 @@ void SchoolScreen::selectSponsors() {
         return;
     }
     GLContract.Enable(true);
-    context_.CTMP.SetDataSingle(slots::kSponsorCount, count);
-    context_.CTMP.SetDataSingle(slots::kSponsorMoney, static_cast<std::int32_t>(std::min<std::int64_t>(
-                                                          money, std::numeric_limits<std::int32_t>::max())));
+    context_.CTMP.SetDataSingle(scratch_key::kSponsorCount, count);
+    context_.CTMP.SetDataSingle(
+        scratch_key::kSponsorMoney,
+        static_cast<std::int32_t>(std::min<std::int64_t>(money, std::numeric_limits<std::int32_t>::max())));
 }
 
 // The tip of the row under the pointer and, for people, their gauges.
@@ -163,5 +160,5 @@ void SchoolScreen::GGSchool_MouseLeave() {
 
 // A sort moved the marked row.
 void SchoolScreen::GGSchool_CheckRowChange(std::int16_t NewIndex) {
-    context_.CTMP.SetDataSingle(slots::kMarkedRow, NewIndex);
+    context_.CTMP.SetDataSingle(scratch_key::kCheckedRow, NewIndex);
 }

@@ -1,7 +1,6 @@
 #include "app/screens/school/school_screen.h"
 
 #include "app/screens/school/school_captions.h"
-#include "app/screens/school/school_slots.h"
 #include "app/screens/status_view.h"
 
 #include <optional>
@@ -11,7 +10,6 @@ namespace {
 
 namespace captions = school_captions;
 
-constexpr std::int32_t kChosenGaugeSlot = school_slots::kChosenGauge;
 // The person lists' ability columns; column 1 holds the person's name.
 constexpr std::int16_t kPersonAbilityColumn = 8;
 constexpr std::int16_t kNewcomerAbilityColumn = 5;
@@ -35,10 +33,10 @@ void SchoolScreen::RefreshStatusView() {
 void SchoolScreen::GParam_GaugeClick(int Index, bool& Selected) {
     const auto column = abilityColumn(context_.data.GetMenu(), context_.data.GetSubMenu());
     if (!column) return;
-    const int chosen = context_.CTMP.GetDataSingle(kChosenGaugeSlot).toInteger();
+    const int chosen = context_.CTMP.GetDataSingle(scratch_key::kChosenGauge);
     if (Selected) {
         GParam(chosen).Selected(false);
-        context_.CTMP.SetDataSingle(kChosenGaugeSlot,
+        context_.CTMP.SetDataSingle(scratch_key::kChosenGauge,
                                     host::runtime::Variant(static_cast<std::int16_t>(Index)));
         const auto values = context_.data.GetAbilityNumber(static_cast<std::int16_t>(Index));
         if (!values || values->count() == 0) return;

@@ -22,14 +22,8 @@ inline constexpr std::array<std::string_view, 7> gPlaces = {menu_key::kItemShop.
 
 inline constexpr std::string_view kTown = "街";
 inline constexpr std::string_view kBackToTown = "街に戻る";
-inline constexpr std::string_view kBuy = "購入";
-inline constexpr std::string_view kSell = "売却";
 
-// GLMultipurpose's captions.
-inline constexpr std::string_view kAllRecipes = "加工アイテムリストを表示";
-inline constexpr std::string_view kRecipesFromHeld = "所持アイテムから検索";
-inline constexpr std::string_view kShopGoods = "所持品を表示する";
-inline constexpr std::string_view kHeldItems = "商品を表示する";
+// GLMultipurpose's other captions (the list toggles' are mode_word's).
 inline constexpr std::string_view kExchangePoints = "ポイント交換";
 inline constexpr std::string_view kExchangeTickets = "チケット引換";
 inline constexpr std::string_view kApply = "申請する";

@@ -55,8 +55,7 @@ void TownScreen::RegisterDialogs(DialogTypes& types, ReportWindow& report) {
                .ok = answered(&TownScreen::tradeShares),
                .cancel =
                    [this](MessageDialog&) {
-                       GGShop.Checked(context_.CTMP.GetDataSingle(clsTMPData::kCompanyRow).toInteger(),
-                                      false);
+                       GGShop.Checked(context_.CTMP.GetDataSingle(scratch_key::kCompanyRow), false);
                        GLBuy.setVisible(false);
                        GLSell.setVisible(false);
                        return DialogNext::Close;

@@ -15,7 +15,7 @@ namespace captions = town_captions;
 const TownPlace* TownScreen::placeOf(MenuKey key) {
     using T = TownScreen;
     static const std::array<TownPlace, 6> places = {{
-        {menu_key::kItemShop, menu_key::kItemShop.name(), false, captions::kShopGoods, captions::kShopGoods,
+        {menu_key::kItemShop, menu_key::kItemShop.name(), false, mode_word::kShopGoods, mode_word::kShopGoods,
          true, &T::markShopItem, &T::askBuyItem, &T::askSellItem, &T::switchShopList,
          message_type::kItemShop},
         {menu_key::kPermitOffice, menu_key::kPermitOffice.name(), false, "", captions::kApply, false,
@@ -24,8 +24,8 @@ const TownPlace* TownScreen::placeOf(MenuKey key) {
          false, &T::markTicket, nullptr, nullptr, &T::askTickets, message_type::kTickets},
         {menu_key::kPointExchange, menu_key::kPointExchange.name(), false, "", captions::kExchangePoints,
          false, &T::markExchangeLine, nullptr, nullptr, &T::askPointExchange, message_type::kPointExchange},
-        {menu_key::kProcessing, menu_key::kProcessing.name(), false, captions::kAllRecipes,
-         captions::kRecipesFromHeld, true, &T::markRecipe, &T::askProcessing, nullptr, &T::switchRecipes,
+        {menu_key::kProcessing, menu_key::kProcessing.name(), false, mode_word::kAllRecipes,
+         mode_word::kRecipesFromHeld, true, &T::markRecipe, &T::askProcessing, nullptr, &T::switchRecipes,
          message_type::kProcessing},
         {menu_key::kStocks, menu_key::kStocks.name(), true, "", "", false, &T::markCompany, &T::askBuyShares,
          &T::askSellShares, nullptr, message_type::kShares},

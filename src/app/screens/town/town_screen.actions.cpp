@@ -38,49 +38,49 @@ void TownScreen::press(void (TownScreen::*TownPlace::*button)()) {
     if (place != nullptr && place->*button != nullptr) (this->*(place->*button))();
 }
 
-std::string TownScreen::slot(std::int32_t key) const {
-    return context_.CTMP.GetDataSingle(key).toString();
+std::string TownScreen::slot(ScratchKey<std::string> key) const {
+    return context_.CTMP.GetDataSingle(key);
 }
 
 void TownScreen::askBuyShares() {
-    const std::string company = slot(clsTMPData::kCompany);
+    const std::string company = slot(scratch_key::kCompany);
     openDialog(company + "の株を購入します\r\n一株" + context_.data.GetStockPrice(company) +
                    "エニスです\r\n最大所持株数は100枚です",
                GLBuy.Text());
 }
 
 void TownScreen::askSellShares() {
-    openDialog(slot(clsTMPData::kCompany) + "の株を売却します\r\n一株" + slot(clsTMPData::kSharePrice) +
-                   "エニスです",
+    openDialog(slot(scratch_key::kCompany) + "の株を売却します\r\n一株" +
+                   std::to_string(context_.CTMP.GetDataSingle(scratch_key::kSharePrice)) + "エニスです",
                GLSell.Text());
 }
 
 void TownScreen::askProcessing() {
-    openDialog(slot(clsTMPData::kRecipe) + "に加工してもらいます\r\n加工代金は" +
-                   slot(clsTMPData::kProcessingPrice) + "エニスです",
+    openDialog(slot(scratch_key::kRecipe) + "に加工してもらいます\r\n加工代金は" +
+                   std::to_string(context_.CTMP.GetDataSingle(scratch_key::kProcessingPrice)) + "エニスです",
                GLBuy.Text());
 }
 
 void TownScreen::askBuyItem() {
-    openDialog(slot(clsTMPData::kItem) + "を購入します\r\n最大所持数は" + kMostHeld + "です", GLBuy.Text());
+    openDialog(slot(scratch_key::kItem) + "を購入します\r\n最大所持数は" + kMostHeld + "です", GLBuy.Text());
 }
 
 void TownScreen::askSellItem() {
-    openDialog(slot(clsTMPData::kItem) + "を売却します", GLSell.Text());
+    openDialog(slot(scratch_key::kItem) + "を売却します", GLSell.Text());
 }
 
 void TownScreen::askTickets() {
-    openDialog(slot(clsTMPData::kTicket) + "をアイテムに引換てもらいます\r\n最大枚数は" +
-                   slot(clsTMPData::kTicketsHeld) + "枚です",
+    openDialog(slot(scratch_key::kTicket) + "をアイテムに引換てもらいます\r\n最大枚数は" +
+                   std::to_string(context_.CTMP.GetDataSingle(scratch_key::kTicketsHeld)) + "枚です",
                "引換");
 }
 
 void TownScreen::askPointExchange() {
-    openDialog("王国ポイントを" + slot(clsTMPData::kExchangeLine) + "と交換します", "交換");
+    openDialog("王国ポイントを" + slot(scratch_key::kExchangeLine) + "と交換します", "交換");
 }
 
 void TownScreen::askPermit() {
-    openDialog(slot(clsTMPData::kBuilding) + "を設置します\r\n一度設置すると解体することはできません",
+    openDialog(slot(scratch_key::kBuilding) + "を設置します\r\n一度設置すると解体することはできません",
                "申請");
 }
 
@@ -93,15 +93,15 @@ void TownScreen::switchRecipes() {
     GLReturnCity.setVisible(false);
     GLBuy.setVisible(false);
     context_.DoEvents();
-    if (GLMultipurpose.Text() == captions::kRecipesFromHeld) {
+    if (GLMultipurpose.Text() == mode_word::kRecipesFromHeld) {
         if (!FillShopGrid(kNoSort, 0)) {
             GLMultipurpose.Enable(false);
             openDialog("現在お持ちのアイテムから加工できるものはありませんね", "OK", dialog_layout::kNotice);
         }
-        GLMultipurpose.Text(std::string(captions::kAllRecipes));
+        GLMultipurpose.Text(std::string(mode_word::kAllRecipes));
     } else {
         FillShopGrid(kNoSort, 0);
-        GLMultipurpose.Text(std::string(captions::kRecipesFromHeld));
+        GLMultipurpose.Text(std::string(mode_word::kRecipesFromHeld));
     }
     GLReturnCity.setVisible(true);
 }
@@ -114,11 +114,11 @@ void TownScreen::switchShopList() {
         control->setVisible(false);
     GGShop.setVisible(false);
     context_.DoEvents();
-    if (GLMultipurpose.Text() != captions::kShopGoods) {
-        GLMultipurpose.Text(std::string(captions::kShopGoods));
+    if (GLMultipurpose.Text() != mode_word::kShopGoods) {
+        GLMultipurpose.Text(std::string(mode_word::kShopGoods));
         FillShopGrid(kNoSort, 0);
     } else {
-        GLMultipurpose.Text(std::string(captions::kHeldItems));
+        GLMultipurpose.Text(std::string(mode_word::kHeldItems));
         if (!FillShopGrid(kNoSort, 0)) {
             GLMultipurpose.Enable(false);
             openDialog("売却できるアイテムはありません", "OK", dialog_layout::kNotice);

@@ -110,8 +110,8 @@ void TownScreen::BuildTownScreen(const std::function<void(std::int16_t)>& setGau
     placeButton(GLReturnCity, 100, 560, 150, captions::kBackToTown, kGold);
     GLReturnCity.setVisible(false);
     setGauge(26);
-    placeButton(GLBuy, 550, 300, 80, captions::kBuy, kGold);
-    placeButton(GLSell, 650, 300, 80, captions::kSell, kGold);
+    placeButton(GLBuy, 550, 300, 80, mode_word::kBuy, kGold);
+    placeButton(GLSell, 650, 300, 80, mode_word::kSell, kGold);
     placeButton(GLMultipurpose, 550, 260, 200, "", kGold);
     for (ctrGraphicalLabelLite* button : {&GLBuy, &GLSell, &GLMultipurpose})
         button->setVisible(false);

@@ -4,6 +4,7 @@
 #include "app/shell/dialog_types.h"
 #include "app/shell/form_context.h"
 #include "app/shell/report_window.h"
+#include "app/shell/scratch_keys.h"
 
 #include "grids/list_grid/ctr_graphical_grid_ver2.h"
 #include "grids/table_view/ctr_graphical_view_ver2.h"
@@ -106,7 +107,7 @@ class TownScreen {
     void askPermit();
     void switchRecipes();
     void switchShopList();
-    std::string slot(std::int32_t key) const;
+    std::string slot(ScratchKey<std::string> key) const;
     // Disables the town and opens the current place's dialog over it, in
     // its type's layout or the one given.
     void openDialog(const std::string& body, const std::string& action,

@@ -28,10 +28,10 @@ void TownScreen::markCompany(std::int16_t Row, bool marked, const std::string& n
     GLSell.setVisible(canSell);
     GLBuy.setVisible(canBuy);
     if (!canSell && !canBuy) return;
-    CTMP.SetDataSingle(clsTMPData::kCompany, name);
-    CTMP.SetDataSingle(clsTMPData::kCompanyRow, Row);
-    CTMP.SetDataSingle(clsTMPData::kSharePrice, CLng(GGShop.GetData(Row, kPriceColumn)));
-    CTMP.SetDataSingle(clsTMPData::kSharesHeld, CInt(GGShop.GetData(Row, kCountColumn)));
+    CTMP.SetDataSingle(scratch_key::kCompany, name);
+    CTMP.SetDataSingle(scratch_key::kCompanyRow, Row);
+    CTMP.SetDataSingle(scratch_key::kSharePrice, CLng(GGShop.GetData(Row, kPriceColumn)));
+    CTMP.SetDataSingle(scratch_key::kSharesHeld, CInt(GGShop.GetData(Row, kCountColumn)));
 }
 
 void TownScreen::markRecipe(std::int16_t Row, bool marked, const std::string& name) {
@@ -39,9 +39,9 @@ void TownScreen::markRecipe(std::int16_t Row, bool marked, const std::string& na
     const bool canMake = marked && context_.data.GetMaxItemMixture(name) > 0;
     GLBuy.setVisible(canMake);
     if (!canMake) return;
-    CTMP.SetDataSingle(clsTMPData::kCheckedRow, Row);
-    CTMP.SetDataSingle(clsTMPData::kRecipe, name);
-    CTMP.SetDataSingle(clsTMPData::kProcessingPrice, CLng(GGShop.GetData(Row, kPriceColumn)));
+    CTMP.SetDataSingle(scratch_key::kCheckedRow, Row);
+    CTMP.SetDataSingle(scratch_key::kRecipe, name);
+    CTMP.SetDataSingle(scratch_key::kProcessingPrice, CLng(GGShop.GetData(Row, kPriceColumn)));
 }
 
 void TownScreen::markTicket(std::int16_t Row, bool marked, const std::string& name) {
@@ -49,25 +49,25 @@ void TownScreen::markTicket(std::int16_t Row, bool marked, const std::string& na
     const std::int16_t held = marked ? CInt(GGShop.GetData(Row, kTicketsHeldColumn)) : std::int16_t{0};
     GLMultipurpose.setVisible(held >= 1);
     if (held < 1) return;
-    CTMP.SetDataSingle(clsTMPData::kTicketsHeld, held);
-    CTMP.SetDataSingle(clsTMPData::kCheckedRow, Row);
-    CTMP.SetDataSingle(clsTMPData::kTicket, name);
+    CTMP.SetDataSingle(scratch_key::kTicketsHeld, held);
+    CTMP.SetDataSingle(scratch_key::kCheckedRow, Row);
+    CTMP.SetDataSingle(scratch_key::kTicket, name);
 }
 
 void TownScreen::markExchangeLine(std::int16_t Row, bool marked, const std::string& name) {
     const bool can = marked && context_.data.GetEnablePermit(name);
     GLMultipurpose.setVisible(can);
     if (!can) return;
-    context_.CTMP.SetDataSingle(clsTMPData::kCheckedRow, Row);
-    context_.CTMP.SetDataSingle(clsTMPData::kExchangeLine, name);
+    context_.CTMP.SetDataSingle(scratch_key::kCheckedRow, Row);
+    context_.CTMP.SetDataSingle(scratch_key::kExchangeLine, name);
 }
 
 void TownScreen::markBuilding(std::int16_t Row, bool marked, const std::string& name) {
     const bool can = marked && context_.data.GetEnableBuild(name);
     GLMultipurpose.setVisible(can);
     if (!can) return;
-    context_.CTMP.SetDataSingle(clsTMPData::kCheckedRow, Row);
-    context_.CTMP.SetDataSingle(clsTMPData::kBuilding, name);
+    context_.CTMP.SetDataSingle(scratch_key::kCheckedRow, Row);
+    context_.CTMP.SetDataSingle(scratch_key::kBuilding, name);
 }
 
 // Goods are bought while the money pays for one and some are left; held
@@ -80,12 +80,12 @@ void TownScreen::markShopItem(std::int16_t Row, bool marked, const std::string& 
     }
     clsTMPData& CTMP = context_.CTMP;
     const bool someLeft = CLng(GGShop.GetData(Row, kCountColumn)) != 0;
-    if (GLMultipurpose.Text() == captions::kShopGoods)
+    if (GLMultipurpose.Text() == mode_word::kShopGoods)
         GLBuy.setVisible(
             context_.data.IsEnoughMoney(std::to_string(CLng(GGShop.GetData(Row, kPriceColumn)))) && someLeft);
     else
         GLSell.setVisible(someLeft);
     CTMP.SetMSGType(message_type::kItemShop);
-    CTMP.SetDataSingle(clsTMPData::kCheckedRow, Row);
-    CTMP.SetDataSingle(clsTMPData::kItem, name);
+    CTMP.SetDataSingle(scratch_key::kCheckedRow, Row);
+    CTMP.SetDataSingle(scratch_key::kItem, name);
 }

@@ -123,5 +123,5 @@ void TownScreen::GGShop_MouseSelect(std::int16_t Row) {
 void TownScreen::GGShop_CheckRowChange(std::int16_t NewRow) {
     const TownPlace* place = currentPlace();
     const bool market = place != nullptr && place->shareMarket;
-    context_.CTMP.SetDataSingle(market ? clsTMPData::kCompanyRow : clsTMPData::kCheckedRow, NewRow);
+    context_.CTMP.SetDataSingle(market ? scratch_key::kCompanyRow : scratch_key::kCheckedRow, NewRow);
 }

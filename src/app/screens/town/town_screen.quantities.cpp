@@ -20,15 +20,15 @@ constexpr std::int16_t kUnitPriceColumn = 1;
 // Buying takes the money for the shares as well.
 void TownScreen::sharesCounted(MessageDialog& dialog, std::int64_t n) const {
     const std::string caption = dialog.GLMSGExcute.Text();
-    const std::int64_t amount = context_.CTMP.GetDataSingle(clsTMPData::kSharePrice).toLong() * n;
+    const std::int64_t amount = context_.CTMP.GetDataSingle(scratch_key::kSharePrice) * n;
     bool enabled = n != 0;
-    if (caption == captions::kBuy) enabled = enabled && context_.data.IsEnoughMoney(std::to_string(amount));
+    if (caption == mode_word::kBuy) enabled = enabled && context_.data.IsEnoughMoney(std::to_string(amount));
     dialog.showQuantity(caption + "枚数=" + std::to_string(n) + " 金額=" + std::to_string(amount), enabled);
 }
 
 std::string TownScreen::processingLine(std::int64_t n) const {
-    return "個数=" + std::to_string(n) + " 加工代金=" +
-           std::to_string(context_.CTMP.GetDataSingle(clsTMPData::kProcessingPrice).toLong() * n);
+    return "個数=" + std::to_string(n) +
+           " 加工代金=" + std::to_string(context_.CTMP.GetDataSingle(scratch_key::kProcessingPrice) * n);
 }
 
 std::string TownScreen::ticketsLine(std::int64_t n) const {
@@ -36,7 +36,7 @@ std::string TownScreen::ticketsLine(std::int64_t n) const {
 }
 
 std::string TownScreen::exchangeLine(std::int64_t n) const {
-    return context_.CTMP.GetDataSingle(clsTMPData::kExchangeLine).toString() + std::to_string(n) + "枚";
+    return context_.CTMP.GetDataSingle(scratch_key::kExchangeLine) + std::to_string(n) + "枚";
 }
 
 std::string TownScreen::itemShopLine(std::int64_t n) const {

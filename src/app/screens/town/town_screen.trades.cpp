@@ -22,7 +22,7 @@ constexpr std::int16_t kTicketsHeldColumn = 2;
 } // namespace
 
 std::int16_t TownScreen::chosenRow() const {
-    return context_.CTMP.GetDataSingle(clsTMPData::kCheckedRow).toInteger();
+    return context_.CTMP.GetDataSingle(scratch_key::kCheckedRow);
 }
 
 void TownScreen::townGivenBack() {
@@ -33,8 +33,8 @@ void TownScreen::townGivenBack() {
 std::string TownScreen::tradeShares(MessageDialog& dialog) {
     clsData& data = context_.data;
     const clsTMPData& CTMP = context_.CTMP;
-    const std::string company = CTMP.GetDataSingle(clsTMPData::kCompany).toString();
-    const std::int16_t companyRow = CTMP.GetDataSingle(clsTMPData::kCompanyRow).toInteger();
+    const std::string company = CTMP.GetDataSingle(scratch_key::kCompany);
+    const std::int16_t companyRow = CTMP.GetDataSingle(scratch_key::kCompanyRow);
     const CommandResult traded =
         data.ChangeHoldStock(dialog.GLMSGExcute.Text(), company, dialog.sliderCount());
     GGShop.SetValue(companyRow, kCountColumn, CStr(data.GetHoldStock(company)));
@@ -47,12 +47,12 @@ std::string TownScreen::tradeShares(MessageDialog& dialog) {
 // The list shown afterwards is the one the caption does not name.
 std::string TownScreen::processItem(MessageDialog& dialog) {
     const clsTMPData& CTMP = context_.CTMP;
-    const CommandResult processed = context_.data.SetProcessItem(
-        CTMP.GetDataSingle(clsTMPData::kRecipe).toString(), dialog.sliderCount());
+    const CommandResult processed =
+        context_.data.SetProcessItem(CTMP.GetDataSingle(scratch_key::kRecipe), dialog.sliderCount());
     if (processed) GGShop.SetValue(chosenRow(), kCountColumn, CStr(processed.answer()));
     const std::string next = GLMultipurpose.Text();
-    GLMultipurpose.Text(
-        std::string(next == captions::kRecipesFromHeld ? captions::kAllRecipes : captions::kRecipesFromHeld));
+    GLMultipurpose.Text(std::string(next == mode_word::kRecipesFromHeld ? mode_word::kAllRecipes
+                                                                        : mode_word::kRecipesFromHeld));
     FillShopGrid(kNoSort, 0);
     GLMultipurpose.Text(next);
     GLBuy.setVisible(false);
@@ -64,12 +64,12 @@ std::string TownScreen::processItem(MessageDialog& dialog) {
 std::string TownScreen::tradeItem(MessageDialog& dialog) {
     clsData& data = context_.data;
     const clsTMPData& CTMP = context_.CTMP;
-    const std::int16_t row = CTMP.GetDataSingle(clsTMPData::kCheckedRow).toInteger();
+    const std::int16_t row = CTMP.GetDataSingle(scratch_key::kCheckedRow);
     const std::string OKCaption = dialog.GLMSGExcute.Text();
     GLBuy.setVisible(false);
     GLSell.setVisible(false);
-    const std::string item = CTMP.GetDataSingle(clsTMPData::kItem).toString();
-    const CommandResult traded = OKCaption == captions::kBuy || data.GetIsItemMaterial(item)
+    const std::string item = CTMP.GetDataSingle(scratch_key::kItem);
+    const CommandResult traded = OKCaption == mode_word::kBuy || data.GetIsItemMaterial(item)
                                      ? data.SetItemChange(item, OKCaption, dialog.sliderCount())
                                      : data.SetItemSellAsID(item, dialog.markedUnits());
     if (traded) GGShop.SetValue(row, kCountColumn, CStr(traded.answer()));
@@ -79,14 +79,13 @@ std::string TownScreen::tradeItem(MessageDialog& dialog) {
 
 std::string TownScreen::exchangePoints(MessageDialog& dialog) {
     const CommandResult exchanged = context_.data.SetPermitChange(
-        context_.CTMP.GetDataSingle(clsTMPData::kExchangeLine).toString(), dialog.sliderCount());
+        context_.CTMP.GetDataSingle(scratch_key::kExchangeLine), dialog.sliderCount());
     FillShopGrid(kNoSort, 0);
     return exchanged.reason();
 }
 
 std::string TownScreen::applyForBuilding(MessageDialog&) {
-    const CommandResult applied =
-        context_.data.SetBuild(context_.CTMP.GetDataSingle(clsTMPData::kBuilding).toString());
+    const CommandResult applied = context_.data.SetBuild(context_.CTMP.GetDataSingle(scratch_key::kBuilding));
     FillShopGrid(kNoSort, 0);
     return applied.reason();
 }
@@ -99,7 +98,7 @@ DialogNext TownScreen::drawTickets(MessageDialog& dialog, ReportWindow& report) 
         const FlagScope drawing(context_.ProcessingFlag);
         const std::int16_t row = chosenRow();
         const CommandResult drawn = context_.data.SetDrawTicket(
-            context_.CTMP.GetDataSingle(clsTMPData::kTicket).toString(), dialog.sliderCount());
+            context_.CTMP.GetDataSingle(scratch_key::kTicket), dialog.sliderCount());
         if (drawn) GGShop.SetValue(row, kTicketsHeldColumn, CStr(drawn.answer()));
         GGShop.Checked(row, false);
         refusal = drawn.reason();

@@ -21,7 +21,7 @@ void UnitScreen::RegisterDialogs(DialogTypes& types) {
          .fillGrid = [this](ctrGraphicalGridVer2& grid) { FillLineSelectGrid(grid); },
          .rowMarked =
              [](MessageDialog& dialog, std::int16_t row) {
-                 return dialog.keepMarkedName(row, clsTMPData::kPickedFormation);
+                 return dialog.keepMarkedName(row, scratch_key::kPickedFormation);
              },
          .rowTip =
              [this](const std::string& name) { ShowUnitTips(context_.data.GetSelectLineDataTips(name)); }});
@@ -33,7 +33,7 @@ void UnitScreen::RegisterDialogs(DialogTypes& types) {
          .fillGrid = [this](ctrGraphicalGridVer2& grid) { FillBattleItemGrid(grid); },
          .rowMarked =
              [](MessageDialog& dialog, std::int16_t row) {
-                 return dialog.keepMarkedName(row, clsTMPData::kPickedBattleItem);
+                 return dialog.keepMarkedName(row, scratch_key::kPickedBattleItem);
              },
          .rowTip =
              [this](const std::string& name) { ShowUnitTips(context_.data.GetBattleItemDataTips(name)); }});

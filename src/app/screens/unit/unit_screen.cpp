@@ -3,7 +3,6 @@
 #include "app/screens/screen_controls.h"
 
 #include "app/screens/unit/unit_captions.h"
-#include "app/screens/unit/unit_slots.h"
 
 #include "grids/columns/gg_ver2_headers.h"
 #include "grids/list_grid/grid_settings.h"
@@ -186,9 +185,9 @@ void UnitScreen::bindEvents() {
         button.Sound.subscribe(playControlSound);
         button.Click.subscribe([this, i] { GLUnitLoadSave_Click(i); });
         button.MouseMove.subscribe([this, i](int&, int&, int&, int&) {
-            GMSGUnit.Text(context_.data.GetUnitLoadSaveTips(
-                static_cast<std::int16_t>(i % kPresets),
-                context_.CTMP.GetDataSingle(unit_slots::kNeedPhysical).toInteger()));
+            GMSGUnit.Text(
+                context_.data.GetUnitLoadSaveTips(static_cast<std::int16_t>(i % kPresets),
+                                                  context_.CTMP.GetDataSingle(scratch_key::kNeedPhysical)));
         });
         button.MouseLeave.subscribe([this] { ShowUnitStatus(); });
     }
@@ -214,8 +213,7 @@ void UnitScreen::ShowUnitScreen(std::int16_t NeedPhysical, const std::string& Mo
     GLUnitItemData.Text("");
     DrawLineCells(line);
     RefreshUnitLoadButtons();
-    GLUnitItem.Enable(
-        context_.data.CheckBattleItem(context_.CTMP.GetDataSingle(unit_slots::kQuestName).toString()));
+    GLUnitItem.Enable(context_.data.CheckBattleItem(context_.CTMP.GetDataSingle(scratch_key::kQuestName)));
 
     GLUnitLineData.Text(line);
     GLUnitMenu.Text(Mode);
@@ -230,7 +228,7 @@ void UnitScreen::fillMemberGrid(std::int16_t NeedPhysical) {
     GGUnit.setVisible(false);
     context_.DoEvents();
     const auto rows = context_.data.GetEnableUnitMember(NeedPhysical);
-    context_.CTMP.SetDataSingle(unit_slots::kNeedPhysical, NeedPhysical);
+    context_.CTMP.SetDataSingle(scratch_key::kNeedPhysical, NeedPhysical);
     const std::string set(captions::kMemberColumns);
     GGUnit.SetGrid(GGVer2Headers().GetHeaders(set), kGridRows, static_cast<std::int16_t>(rows.count() - 1),
                    static_cast<std::int16_t>(GGVer2Headers().GetHeaderCols(set) - 1), kRowHeight);
@@ -322,16 +320,16 @@ std::int16_t UnitScreen::slotOf(const std::string& name) const {
 }
 
 std::int16_t UnitScreen::selectedSlot() const {
-    return context_.CTMP.GetDataSingle(unit_slots::kSelectedSlot).toInteger();
+    return context_.CTMP.GetDataSingle(scratch_key::kSelectedSlot);
 }
 
 std::string UnitScreen::selectedName() const {
-    return context_.CTMP.GetDataSingle(unit_slots::kSelectedName).toString();
+    return context_.CTMP.GetDataSingle(scratch_key::kSelectedName);
 }
 
 void UnitScreen::select(std::int16_t slot, const std::string& name) {
-    context_.CTMP.SetDataSingle(unit_slots::kSelectedName, name);
-    context_.CTMP.SetDataSingle(unit_slots::kSelectedSlot, slot);
+    context_.CTMP.SetDataSingle(scratch_key::kSelectedName, name);
+    context_.CTMP.SetDataSingle(scratch_key::kSelectedSlot, slot);
 }
 
 void UnitScreen::highlightCell(std::int16_t slot, bool selected) {

@@ -70,7 +70,7 @@ void UnitScreen::fillPickerGrid(ctrGraphicalGridVer2& GGMSG, const std::string& 
 }
 
 void UnitScreen::ApplyPickedLine() {
-    const std::string line = context_.CTMP.GetDataSingle(clsTMPData::kPickedFormation).toString();
+    const std::string line = context_.CTMP.GetDataSingle(scratch_key::kPickedFormation);
     GLUnitLineData.Text(line);
     ResetUnitMembers();
     DrawLineCells(line);
@@ -78,7 +78,7 @@ void UnitScreen::ApplyPickedLine() {
 }
 
 void UnitScreen::ApplyPickedItem() {
-    GLUnitItemData.Text(context_.CTMP.GetDataSingle(clsTMPData::kPickedBattleItem).toString());
+    GLUnitItemData.Text(context_.CTMP.GetDataSingle(scratch_key::kPickedBattleItem));
     ShowUnitStatus();
 }
 

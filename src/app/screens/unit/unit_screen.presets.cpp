@@ -1,7 +1,6 @@
 #include "app/screens/unit/unit_screen.h"
 
 #include "app/screens/unit/unit_captions.h"
-#include "app/screens/unit/unit_slots.h"
 
 #include "host/runtime/convert.h"
 
@@ -44,8 +43,7 @@ void UnitScreen::savePreset(std::int16_t n) {
     data.SetUnitItem(n, GLUnitItemData.Text());
     RefreshUnitLoadButtons();
     // The box told the slot as it was before the save.
-    GMSGUnit.Text(
-        data.GetUnitLoadSaveTips(n, context_.CTMP.GetDataSingle(unit_slots::kNeedPhysical).toInteger()));
+    GMSGUnit.Text(data.GetUnitLoadSaveTips(n, context_.CTMP.GetDataSingle(scratch_key::kNeedPhysical)));
 }
 
 // What cannot come along now (a student gone, injured, too weak or on
@@ -53,7 +51,7 @@ void UnitScreen::savePreset(std::int16_t n) {
 // team) is left out, and the message box says so under the status.
 void UnitScreen::loadPreset(std::int16_t n) {
     clsData& data = context_.data;
-    const std::int16_t need = context_.CTMP.GetDataSingle(unit_slots::kNeedPhysical).toInteger();
+    const std::int16_t need = context_.CTMP.GetDataSingle(scratch_key::kNeedPhysical);
     const std::vector<std::string> saved = lines(data.GetUnitLoadSaveTips(n, need));
     const std::string line = data.GetUnitLoadLineName(n);
     GLUnitLineData.Text(line);
@@ -96,7 +94,7 @@ void UnitScreen::GLUnitCommand_Click(int Index) {
 
 void UnitScreen::registerQuestTeam() {
     clsUnitData unit = formedUnit();
-    unit.QuestName(context_.CTMP.GetDataSingle(unit_slots::kQuestName).toString());
+    unit.QuestName(context_.CTMP.GetDataSingle(scratch_key::kQuestName));
     context_.data.SetQuest(unit);
     context_.screens.QuestTeamRegistered();
 }

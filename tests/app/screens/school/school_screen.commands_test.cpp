@@ -399,7 +399,7 @@ TEST_F(SchoolCommandTest, ASecondClickOnTheMarkedRowDisablesTheSubCommands) {
         menuItem(item);
         clickRow(0);
         EXPECT_TRUE(button("GLCommand", 0).Enable()) << item;
-        EXPECT_EQ(CTMP().GetDataSingle(6).toInteger(), 0) << item;
+        EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kCheckedRow), 0) << item;
         clickRow(0);
         EXPECT_FALSE(button("GLCommand", 0).Enable()) << item;
         EXPECT_FALSE(button("GLCommand", 1).Enable()) << item;
@@ -471,7 +471,7 @@ TEST_F(SchoolCommandTest, AQuestChosenOpensTheFormationScreenForItsTeam) {
     EXPECT_FALSE(picSchool().Enabled());
     EXPECT_EQ(frontScreen(), &control("picUnit"));
     EXPECT_EQ(button("GLUnitMenu").Text(), "チーム編成");
-    EXPECT_EQ(CTMP().GetDataSingle(27).toString(), quest);
+    EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kQuestName), quest);
     click("GLUnitCommand", 0);
     EXPECT_EQ(frontScreen(), &picSchool());
     EXPECT_TRUE(picSchool().Enabled());
@@ -492,12 +492,12 @@ TEST_F(SchoolCommandTest, AQuestIsTakenByClicksAtFixedPointsOfTheWindow) {
     EXPECT_TRUE(list().Checked(0));
     clickAt(660, 312); // 依頼を受ける
     EXPECT_EQ(frontScreen(), &control("picUnit"));
-    EXPECT_EQ(CTMP().GetDataSingle(27).toString(), list().GetData(0, 1));
+    EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kQuestName), list().GetData(0, 1));
 }
 
 TEST_F(SchoolCommandTest, TheLogShowsTheTurnsLinesUntilItIsClicked) {
-    CTMP().SetDataSingle(99, "一行目");
-    CTMP().SetDataSingle(99, "二行目");
+    CTMP().SetDataSingle(scratch_key::kTurnEndLog, "一行目");
+    CTMP().SetDataSingle(scratch_key::kTurnEndLog, "二行目");
     context().ProcessingFlag = true;
     click("GLSystem", 3);
     EXPECT_TRUE(reportBox().Visible());

@@ -103,23 +103,24 @@ TEST_F(NewYearListTest, TheNewcomerListAdmitsExactlyTheMarkedRows) {
         std::vector<std::string> chosen;
         std::string question;
         int offered = 0;
-        atWaits({[&] {
-                     expectListMode("新入生", "入学");
-                     ASSERT_GE(list().Rows(), 3) << c.name;
-                     offered = list().Rows() + 1;
-                     for (std::int16_t r : c.rows)
-                         clickRow(r);
-                     if (c.selectAll) click("GLCommand", 0);
-                     chosen = markedNames();
-                     EXPECT_EQ(CTMP().GetDataSingle(14).toInteger(), static_cast<int>(chosen.size()))
-                         << c.name;
-                     click("GLContract");
-                 },
-                 [&] {
-                     EXPECT_FALSE(picSchool().Enabled()) << c.name;
-                     question = body();
-                     click("GLMSGExcute");
-                 }});
+        atWaits(
+            {[&] {
+                 expectListMode("新入生", "入学");
+                 ASSERT_GE(list().Rows(), 3) << c.name;
+                 offered = list().Rows() + 1;
+                 for (std::int16_t r : c.rows)
+                     clickRow(r);
+                 if (c.selectAll) click("GLCommand", 0);
+                 chosen = markedNames();
+                 EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kNewcomerCount), static_cast<int>(chosen.size()))
+                     << c.name;
+                 click("GLContract");
+             },
+             [&] {
+                 EXPECT_FALSE(picSchool().Enabled()) << c.name;
+                 question = body();
+                 click("GLMSGExcute");
+             }});
         main->ShowNewStudentSelection();
         services->onWait = nullptr;
 
@@ -237,17 +238,18 @@ TEST_F(NewYearListTest, MarkingMoreSponsorsThanTheFreeSlotsHoldDisablesTheConfir
         for (std::int16_t r = 0; r < free; ++r)
             clickRow(r);
         EXPECT_TRUE(button("GLContract").Enable());
-        EXPECT_EQ(CTMP().GetDataSingle(17).toInteger(), free);
-        const std::int32_t money = CTMP().GetDataSingle(36).toLong();
+        EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kSponsorCount), free);
+        const std::int32_t money = CTMP().GetDataSingle(scratch_key::kSponsorMoney);
         clickRow(static_cast<std::int16_t>(free));
         EXPECT_FALSE(button("GLContract").Enable());
-        EXPECT_EQ(CTMP().GetDataSingle(17).toInteger(), free) << "the last choice that could be confirmed";
-        EXPECT_EQ(CTMP().GetDataSingle(36).toLong(), money);
+        EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kSponsorCount), free)
+            << "the last choice that could be confirmed";
+        EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kSponsorMoney), money);
         for (std::int16_t r = 0; r <= free; ++r)
             clickRow(r);
         EXPECT_TRUE(button("GLContract").Enable());
-        EXPECT_EQ(CTMP().GetDataSingle(17).toInteger(), 0);
-        EXPECT_EQ(CTMP().GetDataSingle(36).toLong(), 0);
+        EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kSponsorCount), 0);
+        EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kSponsorMoney), 0);
     }});
     main->ShowNewSponsorSelection();
     services->onWait = nullptr;

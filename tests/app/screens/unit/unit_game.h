@@ -3,7 +3,6 @@
 #include "../school/school_game.h"
 #include "app/shell/main_form_inside.h"
 
-#include "app/screens/unit/unit_slots.h"
 #include "students/student/cls_student.h"
 
 #include "host/ui/input_event.h"
@@ -45,8 +44,8 @@ class UnitGame : public schooltest::SchoolGame {
     // The quest list's confirmation as the school screen gives it.
     void openQuest(const std::string& quest, std::int16_t need) {
         picSchool().setEnabled(false);
-        CTMP().SetDataSingle(unit_slots::kNeedPhysical, need);
-        CTMP().SetDataSingle(unit_slots::kQuestName, quest);
+        CTMP().SetDataSingle(scratch_key::kNeedPhysical, need);
+        CTMP().SetDataSingle(scratch_key::kQuestName, quest);
         main->ShowUnitScreen(need, "チーム編成");
     }
 

@@ -68,7 +68,7 @@ TEST_F(UnitPickerTest, ANewLineKeepsTheMembersInTheirSlotsOnItsOwnCells) {
         for (int col = 1; col <= 5; ++col)
             EXPECT_FALSE(panel().PanelSelect(static_cast<std::int16_t>(row), static_cast<std::int16_t>(col)));
     EXPECT_FALSE(button("GLUnitNumber", 2).Selected()) << "the selection is dropped";
-    EXPECT_EQ(CTMP().GetDataSingle(unit_slots::kSelectedSlot).toInteger(), -1);
+    EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kSelectedSlot), -1);
     moveAway();
     writeLook("unit_full_other_line.png");
 }

@@ -124,8 +124,8 @@ class UnitPlacementTest : public UnitGame {
     }
     // The selection shows in every view at once, and nowhere else.
     void expectViewsAgree(int selected, const std::string& name) {
-        EXPECT_EQ(CTMP().GetDataSingle(unit_slots::kSelectedSlot).toInteger(), selected);
-        EXPECT_EQ(CTMP().GetDataSingle(unit_slots::kSelectedName).toString(), name);
+        EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kSelectedSlot), selected);
+        EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kSelectedName), name);
         for (int k = 0; k < 5; ++k) {
             const auto [row, col] = cellOf(k);
             EXPECT_EQ(button("GLUnitNumber", k).Selected(), k == selected) << "number " << k;
