@@ -13,7 +13,9 @@
 #include <memory>
 #include <optional>
 #include <sched.h>
+#include <sys/mman.h>
 #include <thread>
+#include <unistd.h>
 
 using host::runtime::ErrorNumber;
 using host::runtime::RuntimeError;
@@ -39,6 +41,17 @@ void loadWithProgress(clsLoadData& loader, std::string caption, const Records& r
         loader.LoadProcess.raise(now, maxNow);
         load(i, records[i]);
     }
+}
+
+// Gives back the memory of the whole pages of the mapped archive that lie
+// inside a record already decoded: nothing reads them again, and were they
+// read, they would hold the file's bytes.
+void releasePages(std::span<const std::uint8_t> record) {
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(record.data());
+    const std::uintptr_t begin = (first + page - 1) / page * page;
+    const std::uintptr_t end = (first + record.size()) / page * page;
+    if (begin < end) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
 }
 
 // Record index of the image archive, already restored.
@@ -72,7 +85,8 @@ void clsLoadData::requireData() const {
 
 void clsLoadData::LoadImage() {
     requireData();
-    // Kept by the backgrounds not yet made.
+    // Kept by the backgrounds not yet made; a record's memory is given back
+    // once it is decoded.
     const std::shared_ptr<const host::sys::MappedFile> archive = mapArchive(AssetTable::kImageArchivePath);
     const auto records = AssetTable::ImageRecords();
     // The window's context may be drawn on by event handlers meanwhile; the
@@ -87,7 +101,9 @@ void clsLoadData::LoadImage() {
         records.size(), decodeThreads_, [&](std::size_t i) -> std::optional<PreparedImage> {
             const std::span<std::uint8_t> restored = RestoreImageRecord(archive->bytes(), i);
             if (records[i].stretched) return std::nullopt;
-            return DecodeImageRecord(restored, i, *like);
+            PreparedImage image = DecodeImageRecord(restored, i, *like);
+            releasePages(restored);
+            return image;
         });
     loadWithProgress(*this, "画像データを展開中", records, [&](std::size_t i, const auto& record) {
         const std::string name(record.name);
@@ -95,7 +111,12 @@ void clsLoadData::LoadImage() {
         if (!image) {
             Images().AddDeferredImage(
                 name,
-                [archive, like, i] { return DecodeImageRecord(RecordBytes(*archive, i), i, *like).picture; },
+                [archive, like, i] {
+                    const std::span<const std::uint8_t> bytes = RecordBytes(*archive, i);
+                    auto picture = DecodeImageRecord(bytes, i, *like).picture;
+                    releasePages(bytes);
+                    return picture;
+                },
                 AssetTable::kStretchWidth, AssetTable::kStretchHeight);
             return;
         }
