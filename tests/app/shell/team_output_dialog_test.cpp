@@ -1,4 +1,5 @@
 #include "app/screens/unit/unit_game.h"
+#include "app/shell/setting_game.h"
 
 #include "platform/crypto/bas_enc.h"
 
@@ -16,8 +17,9 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
 
-// The unit formation screen in export mode with five members placed.
-class TeamOutputDialogTest : public unittest::UnitGame {
+// The unit formation screen in export mode with five members placed; the
+// play time in the team file stands still while the test compares it.
+class TeamOutputDialogTest : private settingtest::StoppedWallClock, public unittest::UnitGame {
   protected:
     TeamOutputDialogTest() {
         openExport();
