@@ -1,11 +1,13 @@
-// The whole asset load of start-up: both archives read, every record
-// restored and decoded, backgrounds stretched, masks made. Pictures decoded
+// The whole asset load of start-up: both archives mapped, every record
+// restored, every picture but the backgrounds decoded and masked (those are
+// left to the picture store's own thread). Pictures decoded
 // on 1 thread (the serial load), 2, and as many as the machine has cores
 // (the default); wall-clock time, since the calling thread mostly waits.
 // Beside it, the decoders' own share: every picture record decoded on one
 // thread and dropped, nothing read, copied, masked or stored.
 #include "platform/assets/asset_table.h"
 #include "platform/assets/cls_load_data.h"
+#include "platform/assets/prepared_image.h"
 #include "platform/drawing/byte_range.h"
 #include "platform/files/gfile.h"
 #include "platform/graphics/images.h"
@@ -21,6 +23,7 @@
 #include <memory>
 #include <span>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,5 +82,34 @@ void BM_DecodeImageRecords(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecodeImageRecords)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// What a screen waits for when it shows a background not made yet: each
+// background decoded and stretched into a context of its own, as on first use.
+void BM_FirstUseOfABackground(benchmark::State& state) {
+    using host::runtime::ScopedInstall;
+    ScopedInstall folder(host::sys::installedProgramFolder,
+                         std::make_unique<std::filesystem::path>(host::sys::programFolder().parent_path()));
+    ScopedSilentServices services;
+    ScopedInstall file(gFile, std::make_unique<clsFile>());
+    const auto archive = File().MapFileBinary(AssetTable::kImageArchivePath, 1 << 20, false);
+    if (!archive) {
+        state.SkipWithError("the image archive cannot be read");
+        return;
+    }
+    const auto records = AssetTable::ImageRecords();
+    std::vector<std::pair<std::size_t, std::span<std::uint8_t>>> backgrounds;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::span<std::uint8_t> restored = RestoreImageRecord(archive->bytes(), i);
+        if (records[i].stretched) backgrounds.emplace_back(i, restored);
+    }
+    const host::gdi::DeviceContext like(1, 1);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& [index, bytes] = backgrounds[next++ % backgrounds.size()];
+        PreparedImage image = DecodeImageRecord(bytes, index, like);
+        benchmark::DoNotOptimize(image.picture->bitmap().row(0));
+    }
+}
+BENCHMARK(BM_FirstUseOfABackground)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,7 +10,12 @@
 #include "host/runtime/runtime_error.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <sched.h>
+#include <sys/mman.h>
 #include <thread>
+#include <unistd.h>
 
 using host::runtime::ErrorNumber;
 using host::runtime::RuntimeError;
@@ -19,10 +24,10 @@ namespace {
 
 constexpr std::int32_t kChunk = 10000;
 
-std::vector<std::uint8_t> readArchive(const char* path) {
-    auto bytes = File().APIReadFileBinary(path, kChunk, 0, true);
-    if (!bytes) throw RuntimeError(ErrorNumber::SubscriptOutOfRange, std::string(path) + " cannot be read");
-    return std::move(*bytes);
+std::unique_ptr<host::sys::MappedFile> mapArchive(const char* path) {
+    auto mapped = File().MapFileBinary(path, kChunk, true);
+    if (!mapped) throw RuntimeError(ErrorNumber::SubscriptOutOfRange, std::string(path) + " cannot be read");
+    return mapped;
 }
 
 // Raises StartProcess once, then LoadProcess before each record is loaded.
@@ -38,9 +43,33 @@ void loadWithProgress(clsLoadData& loader, std::string caption, const Records& r
     }
 }
 
+// Gives back the memory of the whole pages of the mapped archive that lie
+// inside a record already decoded: nothing reads them again, and were they
+// read, they would hold the file's bytes.
+void releasePages(std::span<const std::uint8_t> record) {
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<std::uintptr_t>(record.data());
+    const std::uintptr_t begin = (first + page - 1) / page * page;
+    const std::uintptr_t end = (first + record.size()) / page * page;
+    if (begin < end) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
+// Record index of the image archive, already restored.
+std::span<const std::uint8_t> RecordBytes(const host::sys::MappedFile& archive, std::size_t index) {
+    const auto records = AssetTable::ImageRecords();
+    const auto first = static_cast<std::size_t>(records[index].first);
+    const auto last =
+        static_cast<std::size_t>(AssetTable::LastByte(records, index, AssetTable::kImageArchiveSize));
+    return archive.bytes().subspan(first, last - first + 1);
+}
+
 } // namespace
 
 unsigned clsLoadData::DefaultDecodeThreads() {
+    // The cores this process may run on, which may be fewer than the machine has.
+    cpu_set_t allowed;
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&allowed)));
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
@@ -56,26 +85,50 @@ void clsLoadData::requireData() const {
 
 void clsLoadData::LoadImage() {
     requireData();
-    auto arrByt = readArchive(AssetTable::kImageArchivePath);
+    // Kept by the backgrounds not yet made; a record's memory is given back
+    // once it is decoded.
+    const std::shared_ptr<const host::sys::MappedFile> archive = mapArchive(AssetTable::kImageArchivePath);
     const auto records = AssetTable::ImageRecords();
     // The window's context may be drawn on by event handlers meanwhile; the
-    // pool makes its contexts like a context of its own of the same kind.
-    const host::gdi::DeviceContext like(1, 1,
-                                        pfrmHDC_->bitmap().monochrome()
-                                            ? host::gdi::Bitmap::Format::Monochrome
-                                            : host::gdi::Bitmap::Format::Colour);
-    OrderedWork<PreparedImage> prepared(records.size(), decodeThreads_,
-                                        [&](std::size_t i) { return PrepareImage(arrByt, i, like); });
+    // pictures are made like a context of their own of the same kind.
+    const auto like = std::make_shared<const host::gdi::DeviceContext>(
+        1, 1,
+        pfrmHDC_->bitmap().monochrome() ? host::gdi::Bitmap::Format::Monochrome
+                                        : host::gdi::Bitmap::Format::Colour);
+    // The stretched backgrounds are only restored here: each is decoded when
+    // first asked for, or ahead on the picture store's thread.
+    OrderedWork<std::optional<PreparedImage>> prepared(
+        records.size(), decodeThreads_, [&](std::size_t i) -> std::optional<PreparedImage> {
+            const std::span<std::uint8_t> restored = RestoreImageRecord(archive->bytes(), i);
+            if (records[i].stretched) return std::nullopt;
+            PreparedImage image = DecodeImageRecord(restored, i, *like);
+            releasePages(restored);
+            return image;
+        });
     loadWithProgress(*this, "画像データを展開中", records, [&](std::size_t i, const auto& record) {
         const std::string name(record.name);
-        PreparedImage image = prepared.take(i);
-        Images().AddImage(name, image.picture, image.width, image.height);
-        if (image.mask) Images().AddImage(name + "mask", image.mask, image.width, image.height);
+        std::optional<PreparedImage> image = prepared.take(i);
+        if (!image) {
+            Images().AddDeferredImage(
+                name,
+                [archive, like, i] {
+                    const std::span<const std::uint8_t> bytes = RecordBytes(*archive, i);
+                    auto picture = DecodeImageRecord(bytes, i, *like).picture;
+                    releasePages(bytes);
+                    return picture;
+                },
+                AssetTable::kStretchWidth, AssetTable::kStretchHeight);
+            return;
+        }
+        Images().AddImage(name, image->picture, image->width, image->height);
+        if (image->mask) Images().AddImage(name + "mask", image->mask, image->width, image->height);
     });
+    Images().MakeDeferredImagesAhead();
 }
 
 void clsLoadData::LoadSound() {
-    auto arrByt = readArchive(AssetTable::kSoundArchivePath);
+    const auto archive = mapArchive(AssetTable::kSoundArchivePath);
+    const std::span<std::uint8_t> arrByt = archive->bytes();
     const auto records = AssetTable::SoundRecords();
     loadWithProgress(*this, "音楽データを展開中", records, [&](std::size_t i, const auto& record) {
         const std::int32_t last = AssetTable::LastByte(records, i, AssetTable::kSoundArchiveSize);

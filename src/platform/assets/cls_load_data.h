@@ -17,10 +17,12 @@
 // Pictures are decoded on a pool of decodeThreads threads, ahead of their
 // turn; the events and the store stay on the calling thread. With one
 // thread, each picture is decoded on the calling thread when its turn comes.
-// SetData comes first.
+// The stretched backgrounds are stored undecoded: the picture store makes
+// each when first asked for, and all of them ahead on a thread of its own.
+// The archives are mapped into memory rather than copied. SetData comes first.
 class clsLoadData {
   public:
-    // As many threads as the machine has cores.
+    // As many threads as the process has cores to run on.
     static unsigned DefaultDecodeThreads();
     explicit clsLoadData(unsigned decodeThreads = DefaultDecodeThreads()) : decodeThreads_(decodeThreads) {}
 

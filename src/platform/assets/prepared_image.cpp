@@ -5,6 +5,7 @@
 #include "platform/drawing/memory_dc.h"
 
 #include "host/gdi/blit.h"
+#include "host/gdi/picture.h"
 #include "host/runtime/runtime_error.h"
 
 #include <limits>
@@ -26,10 +27,19 @@ std::int16_t toInteger(std::int32_t value) {
 } // namespace
 
 PreparedImage PrepareImage(std::span<std::uint8_t> archive, std::size_t index, const DeviceContext& hRefDC) {
+    return DecodeImageRecord(RestoreImageRecord(archive, index), index, hRefDC);
+}
+
+std::span<std::uint8_t> RestoreImageRecord(std::span<std::uint8_t> archive, std::size_t index) {
     const auto records = AssetTable::ImageRecords();
-    const AssetTable::ImageRecord& record = records[index];
     const std::int32_t last = AssetTable::LastByte(records, index, AssetTable::kImageArchiveSize);
-    auto decoded = CreatePictureFromBytes(archive, record.first, last, true, {record.width, record.height});
+    return GetByteRange(archive, records[index].first, last, true);
+}
+
+PreparedImage DecodeImageRecord(std::span<const std::uint8_t> restored, std::size_t index,
+                                const DeviceContext& hRefDC) {
+    const AssetTable::ImageRecord& record = AssetTable::ImageRecords()[index];
+    auto decoded = host::gdi::DecodePicture(restored, {record.width, record.height});
 
     PreparedImage image;
     if (!decoded) {

@@ -28,3 +28,10 @@ struct PreparedImage {
 // A record lying past the archive's end raises the subscript error (9).
 PreparedImage PrepareImage(std::span<std::uint8_t> archive, std::size_t index,
                            const host::gdi::DeviceContext& hRefDC);
+
+// The two halves of PrepareImage: record index of the archive, checked to
+// lie inside it (else the subscript error, 9) and restored in place; then
+// those restored bytes made ready, on any thread and at any later time.
+std::span<std::uint8_t> RestoreImageRecord(std::span<std::uint8_t> archive, std::size_t index);
+PreparedImage DecodeImageRecord(std::span<const std::uint8_t> restored, std::size_t index,
+                                const host::gdi::DeviceContext& hRefDC);

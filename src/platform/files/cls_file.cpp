@@ -169,6 +169,33 @@ std::optional<clsFile::Bytes> clsFile::APIReadFileBinary(const std::string& File
     return result;
 }
 
+std::unique_ptr<host::sys::MappedFile> clsFile::MapFileBinary(const std::string& FilePath,
+                                                              std::int32_t Separater, bool OnEvent) {
+    if (Separater < 1)
+        throw host::runtime::RuntimeError(host::runtime::ErrorNumber::InvalidCall, "chunk size below 1");
+    const std::int32_t size = FileSize(FilePath);
+    if (size == 0) return nullptr;
+    auto mapped = size < 0 ? nullptr : host::sys::MappedFile::open(resolve(FilePath));
+    if (!mapped) {
+        Services().MsgBox(kCannotMakeFile);
+        return nullptr;
+    }
+    std::int32_t limit = (static_cast<std::int32_t>(mapped->bytes().size()) - 1) / Separater;
+    if (OnEvent) {
+        std::int16_t chunks = host::runtime::saturate16(std::int64_t{limit});
+        StartProcess.raise(chunks);
+    }
+    for (std::int32_t i = 0; i <= limit; ++i) {
+        mapped->load(static_cast<std::size_t>(i) * static_cast<std::size_t>(Separater),
+                     static_cast<std::size_t>(Separater));
+        if (OnEvent) {
+            std::int32_t now = i;
+            IOProcess.raise(now, limit);
+        }
+    }
+    return mapped;
+}
+
 bool clsFile::APIWriteFileBinary(const std::string& FilePath, std::span<const std::uint8_t> ByteData,
                                  std::int32_t Separater, bool OnEvent) {
     if (Separater < 1)

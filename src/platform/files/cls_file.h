@@ -1,8 +1,10 @@
 #pragma once
 
 #include "host/runtime/event.h"
+#include "host/sys/mapped_file.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,6 +29,11 @@ class clsFile {
     // The bytes from StartByte to the end, read Separater bytes at a time.
     std::optional<Bytes> APIReadFileBinary(const std::string& FilePath, std::int32_t Separater,
                                            std::int32_t StartByte, bool OnEvent);
+    // The whole file mapped into memory instead of copied, brought in
+    // Separater bytes at a time with the events APIReadFileBinary raises
+    // from byte 0; null where that read answers nothing.
+    std::unique_ptr<host::sys::MappedFile> MapFileBinary(const std::string& FilePath, std::int32_t Separater,
+                                                         bool OnEvent);
     // StartProcess is raised whatever OnEvent says; IOProcess only with OnEvent.
     // A failure shows nothing: WriteFailure says why, for the caller's message.
     bool APIWriteFileBinary(const std::string& FilePath, std::span<const std::uint8_t> ByteData,

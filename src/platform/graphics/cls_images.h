@@ -5,14 +5,19 @@
 #include "host/gdi/device_context.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 // Every picture of the game by name, each held as a device context with its
 // size. The store owns the contexts it accepts and deletes them, in the order
-// they were added, when it ends. Names are compared exactly.
+// they were added, when it ends. Names are compared exactly. A picture may be
+// stored before it is made: it is made once, by the first thread that asks
+// for its context, or ahead of that on the store's own thread.
 class clsImages {
   public:
     clsImages() = default;
@@ -30,14 +35,33 @@ class clsImages {
     bool AddImage(const std::string& ImageName, std::unique_ptr<host::gdi::DeviceContext>& ImageHDC,
                   std::int32_t pWidth, std::int32_t pHeight);
 
+    using Maker = std::function<std::unique_ptr<host::gdi::DeviceContext>()>;
+    // Stores a picture of that size that make will give; false as AddImage.
+    bool AddDeferredImage(const std::string& ImageName, Maker make, std::int32_t pWidth,
+                          std::int32_t pHeight);
+    // Makes every picture not yet made, in the order stored, on a thread of
+    // the store's own, while the store keeps answering.
+    void MakeDeferredImagesAhead();
+
     // These raise the invalid-call error (5) for a name not stored.
     std::int32_t GetImageHeight(const std::string& ImageName) const;
     std::int32_t GetImageWidth(const std::string& ImageName) const;
     host::gdi::DeviceContext& GetImageHDC(const std::string& ImageName) const;
 
   private:
-    const clsHDCImage& find(const std::string& ImageName) const;
+    struct Stored {
+        clsHDCImage image;
+        Maker make;
+        std::once_flag made;
+    };
 
-    std::vector<std::unique_ptr<clsHDCImage>> images_;
-    std::unordered_map<std::string, const clsHDCImage*> byName_;
+    bool store(const std::string& ImageName, std::unique_ptr<host::gdi::DeviceContext> context, Maker make,
+               std::int32_t pWidth, std::int32_t pHeight);
+    Stored& find(const std::string& ImageName) const;
+    static void makeOnce(Stored& stored);
+
+    std::vector<std::unique_ptr<Stored>> images_;
+    std::unordered_map<std::string, Stored*> byName_;
+    // Last, so it is stopped and joined before the pictures go.
+    std::jthread ahead_;
 };

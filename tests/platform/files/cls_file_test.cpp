@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -103,6 +104,43 @@ TEST_F(FileService, ReadsThatCannotDeliverAnswerNothing) {
     EXPECT_TRUE(events.empty());
     // Only files that cannot be found or opened are announced, as the game did.
     ASSERT_EQ(silent->messages().size(), 4u);
+    EXPECT_EQ(silent->messages()[0].text, "Error:ファイルを作れません");
+}
+
+// The mapping holds what the read from byte 0 holds and raises the same
+// events; bytes changed in memory leave the file as it was.
+TEST_F(FileService, MappedFileEqualsTheChunkedReadAndItsChangesStayInMemory) {
+    struct {
+        std::size_t fileSize;
+        std::int32_t chunk;
+    } cases[] = {{20001, 10000}, {10000, 10000}, {10001, 10000}, {1, 1}, {70000, 4096}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileSize);
+        putBytes("Data/archive.kpz", pattern(c.fileSize));
+        events.clear();
+        const auto read = file.APIReadFileBinary("\\Data\\archive.kpz", c.chunk, 0, true);
+        const std::vector<std::string> readEvents = events;
+        events.clear();
+        const auto mapped = file.MapFileBinary("\\Data\\archive.kpz", c.chunk, true);
+        ASSERT_TRUE(read && mapped);
+        EXPECT_TRUE(std::ranges::equal(mapped->bytes(), *read));
+        EXPECT_EQ(events, readEvents);
+        mapped->bytes()[0] = static_cast<std::uint8_t>(mapped->bytes()[0] + 1);
+        EXPECT_EQ(contents("Data/archive.kpz"), std::string(read->begin(), read->end()));
+    }
+    events.clear();
+    EXPECT_TRUE(file.MapFileBinary("\\Data\\archive.kpz", 1, false));
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(FileService, MapsThatCannotDeliverAnswerNothingAsTheReadDoes) {
+    put("empty.dat", "");
+    EXPECT_FALSE(file.MapFileBinary("\\missing.dat", 1000, true));
+    EXPECT_FALSE(file.MapFileBinary("\\empty.dat", 1000, true));
+    EXPECT_FALSE(file.MapFileBinary("\\Data", 1000, true));
+    EXPECT_TRUE(events.empty());
+    // The missing file and the folder are announced, the empty file is not.
+    ASSERT_EQ(silent->messages().size(), 2u);
     EXPECT_EQ(silent->messages()[0].text, "Error:ファイルを作れません");
 }
 

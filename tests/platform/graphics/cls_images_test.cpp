@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using host::gdi::DeviceContext;
@@ -117,6 +120,57 @@ TEST(clsImages, SetImageCopiesTheTopLeft800By600AndRefreshes) {
     EXPECT_EQ(shown.pixel(800, 0), host::gdi::kWhite);
     EXPECT_EQ(shown.pixel(0, 600), host::gdi::kWhite);
     EXPECT_EQ(box.refreshes, 1);
+}
+
+// Each deferred picture is made once, whoever asks first: a caller, or the
+// store's own thread while callers ask for the same pictures.
+TEST(clsImages, DeferredPicturesAreMadeOnceOnFirstAskOrAhead) {
+    constexpr int kPictures = 40;
+    std::atomic<int> made[kPictures] = {};
+    const auto maker = [&made](int i) {
+        return [&made, i] {
+            ++made[i];
+            auto dc = std::make_unique<DeviceContext>(8, 6);
+            dc->bitmap().fill({0, 0, 8, 6}, host::gdi::RGB(i, 0, 0));
+            return dc;
+        };
+    };
+    clsImages images;
+    for (int i = 0; i < kPictures; ++i)
+        ASSERT_TRUE(images.AddDeferredImage("背景" + std::to_string(i), maker(i), 8, 6));
+    EXPECT_FALSE(images.AddDeferredImage("背景0", maker(0), 8, 6));
+    EXPECT_FALSE(images.AddDeferredImage("空", nullptr, 8, 6));
+    EXPECT_EQ(images.GetImageWidth("背景3"), 8);
+    EXPECT_EQ(images.GetImageHeight("背景3"), 6);
+    EXPECT_EQ(made[3], 0) << "the size needs no picture";
+
+    EXPECT_EQ(images.GetImageHDC("背景5").bitmap().pixel(7, 5), host::gdi::RGB(5, 0, 0));
+    EXPECT_EQ(made[5], 1);
+    images.MakeDeferredImagesAhead();
+    for (int i = kPictures - 1; i >= 0; --i)
+        EXPECT_EQ(images.GetImageHDC("背景" + std::to_string(i)).bitmap().pixel(0, 0),
+                  host::gdi::RGB(i, 0, 0));
+    for (int i = 0; i < kPictures; ++i)
+        EXPECT_EQ(made[i], 1) << i;
+}
+
+TEST(clsImages, AStoreEndingWhileMakingAheadStopsItsThreadFirst) {
+    std::atomic<int> made = 0;
+    {
+        clsImages images;
+        for (int i = 0; i < 200; ++i)
+            images.AddDeferredImage(
+                std::to_string(i),
+                [&made] {
+                    ++made;
+                    return std::make_unique<DeviceContext>(64, 64);
+                },
+                64, 64);
+        images.MakeDeferredImagesAhead();
+    }
+    const int atEnd = made;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(made, atEnd) << "nothing is made once the store is gone";
 }
 
 TEST(Images, IsReachableOnlyWhileInstalled) {
