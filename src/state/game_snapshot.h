@@ -9,7 +9,7 @@
 // The running game taken aside before a command and put back whole should
 // it fail. The managers whose save text is long to write are copied as
 // state (their catalogues and the objects others point to stay put); the
-// short parts are kept as save text. The camp, the open menu and the last
+// short parts (scouts, jobs, teachers, items) are kept as save text. The camp, the open menu and the last
 // battle result come along too.
 class GameSnapshot {
   public:
@@ -27,12 +27,12 @@ class GameSnapshot {
 
   private:
     clsSystem::Snapshot system_;
-    clsMngScout::Snapshot scout_;
+    std::string scout_;
     clsTrade trade_;
     std::vector<clsCompany::SavedState> companies_;
     std::string arbeit_;
     std::vector<std::int16_t> defeats_;
-    clsMngTeacher::Snapshot teacher_;
+    std::string teacher_;
     std::string item_;
     clsMngStudent::Snapshot student_;
     std::string camp_;

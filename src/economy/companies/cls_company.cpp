@@ -2,6 +2,7 @@
 
 #include "economy/companies/company_codes.h"
 #include "host/runtime/convert.h"
+#include "host/runtime/field_copy.h"
 #include "host/runtime/rounding.h"
 #include "host/runtime/runtime_error.h"
 #include "host/runtime/saturate.h"
@@ -272,18 +273,24 @@ const char* clsCompany::outOfRange(const SavedState& state) const {
     return nullptr;
 }
 
+template <class Company, class Saved, class Copy>
+void clsCompany::eachField(Company& company, Saved& state, Copy copy) {
+    copy(company.HoldStock_, state.HoldStock);
+    copy(company.StockPrice_, state.StockPrice);
+    copy(company.AverageStockPrice_, state.AverageStockPrice);
+    copy(company.ReservedFlag_, state.ReservedFlag);
+    copy(company.PassagePeriod_, state.PassagePeriod);
+    copy(company.Count_, state.Count);
+    copy(company.DelistTerm_, state.DelistTerm);
+    copy(company.PrevStockPrice_, state.PrevStockPrice);
+}
+
 clsCompany::SavedState clsCompany::State() const {
-    return {HoldStock_,     StockPrice_, AverageStockPrice_, ReservedFlag_,
-            PassagePeriod_, Count_,      DelistTerm_,        PrevStockPrice_};
+    SavedState state;
+    eachField(*this, state, host::runtime::takeField);
+    return state;
 }
 
 void clsCompany::Restore(const SavedState& state) {
-    HoldStock_ = state.HoldStock;
-    StockPrice_ = state.StockPrice;
-    AverageStockPrice_ = state.AverageStockPrice;
-    ReservedFlag_ = state.ReservedFlag;
-    PassagePeriod_ = state.PassagePeriod;
-    Count_ = state.Count;
-    DelistTerm_ = state.DelistTerm;
-    PrevStockPrice_ = state.PrevStockPrice;
+    eachField(*this, state, host::runtime::putField);
 }

@@ -104,6 +104,9 @@ class clsCompany {
     void SetFluctuation(std::int16_t intFluctuation, const std::string& strBoom);
 
   private:
+    // Calls copy(member, field of state) for each running field.
+    template <class Company, class Saved, class Copy>
+    static void eachField(Company& company, Saved& state, Copy copy);
     static constexpr std::size_t kSaveFields = 9;
     // A bankrupt company stays off the market for years x Stability + 24 share-price days.
     static constexpr std::int16_t kFewestDelistYears = 3;

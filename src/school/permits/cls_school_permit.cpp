@@ -1,6 +1,7 @@
 #include "school/permits/cls_school_permit.h"
 
 #include "host/runtime/convert.h"
+#include "host/runtime/field_copy.h"
 #include "host/runtime/runtime_error.h"
 #include "host/runtime/strings.h"
 #include "host/text/width.h"
@@ -196,11 +197,22 @@ void clsSchoolPermit::setField(std::int16_t low, std::int16_t high, std::int16_t
     PermitWord = Method().SetRangeBITWORD(PermitWord, low, high, value);
 }
 
+template <class Permit, class Taken, class Copy>
+void clsSchoolPermit::eachField(Permit& permit, Taken& taken, Copy copy) {
+    copy(permit.PermitWord, taken.PermitWord);
+    copy(permit.Work, taken.Work);
+    copy(permit.ConstType, taken.ConstType);
+    copy(permit.ConstFLG, taken.ConstFLG);
+    copy(permit.ConstName, taken.ConstName);
+    copy(permit.FullTimeWait, taken.FullTimeWait);
+}
+
+clsSchoolPermit::Snapshot clsSchoolPermit::snapshot() const {
+    Snapshot taken;
+    eachField(*this, taken, host::runtime::takeField);
+    return taken;
+}
+
 void clsSchoolPermit::restore(const Snapshot& taken) {
-    PermitWord = taken.PermitWord;
-    Work = taken.Work;
-    ConstType = taken.ConstType;
-    ConstFLG = taken.ConstFLG;
-    ConstName = taken.ConstName;
-    FullTimeWait = taken.FullTimeWait;
+    eachField(*this, taken, host::runtime::putField);
 }

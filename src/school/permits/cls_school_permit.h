@@ -33,7 +33,7 @@ class clsSchoolPermit {
         std::string ConstName;
         bool FullTimeWait;
     };
-    Snapshot snapshot() const { return {PermitWord, Work, ConstType, ConstFLG, ConstName, FullTimeWait}; }
+    Snapshot snapshot() const;
     void restore(const Snapshot& taken);
 
     void NextMonth();
@@ -68,6 +68,9 @@ class clsSchoolPermit {
     static std::string GetRankString(std::int16_t intRank);
 
   private:
+    // Calls copy(member, field of taken) for each member a snapshot holds.
+    template <class Permit, class Taken, class Copy>
+    static void eachField(Permit& permit, Taken& taken, Copy copy);
     std::int16_t field(std::int16_t low, std::int16_t high) const;
     void setField(std::int16_t low, std::int16_t high, std::int16_t value);
     void raiseRankReport(const char* movement);

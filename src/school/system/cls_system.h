@@ -286,6 +286,9 @@ class clsSystem {
     std::chrono::system_clock::time_point PlayStart = host::sys::wallClock().now();
 
   private:
+    // Calls copy(member, field of taken) for each plain member a snapshot holds.
+    template <class System, class Taken, class Copy>
+    static void eachField(System& system, Taken& taken, Copy copy);
     void cSchoolPermit_CompleteConst(std::int32_t CType, std::int16_t CFLG);
     void runFirstOfMonth();
     void runNewSchoolYear();

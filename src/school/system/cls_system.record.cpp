@@ -1,6 +1,7 @@
 #include "school/system/cls_system.h"
 
 #include "host/runtime/convert.h"
+#include "host/runtime/field_copy.h"
 #include "host/runtime/runtime_error.h"
 #include "host/runtime/strings.h"
 #include "host/text/width.h"
@@ -178,26 +179,31 @@ std::string clsSystem::GetName() const {
     return StudentNames[static_cast<std::size_t>(mdlZRDFunc::RandomInt(0, last))];
 }
 
+template <class System, class Taken, class Copy>
+void clsSystem::eachField(System& system, Taken& taken, Copy copy) {
+    copy(system.KingdomYear, taken.KingdomYear);
+    copy(system.KingdomMonth, taken.KingdomMonth);
+    copy(system.KingdomDay, taken.KingdomDay);
+    copy(system.ClassCounter, taken.ClassCounter);
+    copy(system.Money, taken.Money);
+    copy(system.KingdomPoint, taken.KingdomPoint);
+    copy(system.BattlePoint, taken.BattlePoint);
+    copy(system.ConstructBits, taken.ConstructBits);
+    copy(system.ClassroomBits, taken.ClassroomBits);
+    copy(system.FacilitiesBits, taken.FacilitiesBits);
+    copy(system.LibraryItem, taken.LibraryItem);
+    copy(system.MuseumItem, taken.MuseumItem);
+    copy(system.ChapelItem, taken.ChapelItem);
+    copy(system.EndingFLG, taken.EndingFLG);
+    copy(system.Ending2FLG, taken.Ending2FLG);
+    copy(system.PlayTime, taken.PlayTime);
+    copy(system.PlayStart, taken.PlayStart);
+}
+
 clsSystem::Snapshot clsSystem::snapshot() const {
-    Snapshot taken{KingdomYear,
-                   KingdomMonth,
-                   KingdomDay,
-                   ClassCounter,
-                   Money,
-                   KingdomPoint,
-                   BattlePoint,
-                   ConstructBits,
-                   ClassroomBits,
-                   FacilitiesBits,
-                   LibraryItem,
-                   MuseumItem,
-                   ChapelItem,
-                   EndingFLG,
-                   Ending2FLG,
-                   cSchoolPermit.snapshot(),
-                   {},
-                   PlayTime,
-                   PlayStart};
+    Snapshot taken;
+    eachField(*this, taken, host::runtime::takeField);
+    taken.permit = cSchoolPermit.snapshot();
     taken.questCounts.reserve(static_cast<std::size_t>(Quests.count()));
     for (const clsQuest& quest : Quests)
         taken.questCounts.push_back(quest.Count());
@@ -205,27 +211,11 @@ clsSystem::Snapshot clsSystem::snapshot() const {
 }
 
 void clsSystem::restore(const Snapshot& taken) {
-    KingdomYear = taken.KingdomYear;
-    KingdomMonth = taken.KingdomMonth;
-    KingdomDay = taken.KingdomDay;
-    ClassCounter = taken.ClassCounter;
-    Money = taken.Money;
-    KingdomPoint = taken.KingdomPoint;
-    BattlePoint = taken.BattlePoint;
-    ConstructBits = taken.ConstructBits;
-    ClassroomBits = taken.ClassroomBits;
-    FacilitiesBits = taken.FacilitiesBits;
-    LibraryItem = taken.LibraryItem;
-    MuseumItem = taken.MuseumItem;
-    ChapelItem = taken.ChapelItem;
-    EndingFLG = taken.EndingFLG;
-    Ending2FLG = taken.Ending2FLG;
+    eachField(*this, taken, host::runtime::putField);
     cSchoolPermit.restore(taken.permit);
     auto count = taken.questCounts.begin();
     for (clsQuest& quest : Quests)
         quest.SetSaveData(*count++);
-    PlayTime = taken.PlayTime;
-    PlayStart = taken.PlayStart;
     std::string image = GetClassImageName();
     SchoolScaleUp.raise(image);
 }

@@ -22,6 +22,7 @@ class clsClassSchedule {
     std::string GetSaveData() const;
     // The same text added to the end of out.
     void AppendSaveData(std::string& out) const;
+    bool operator==(const clsClassSchedule&) const = default;
 
     const std::string& StudentName() const { return studentName_; }
     void StudentName(std::string value) { studentName_ = std::move(value); }

@@ -3,6 +3,8 @@
 #include "host/runtime/runtime_error.h"
 #include "host/runtime/strings.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 using host::runtime::ErrorNumber;
@@ -17,6 +19,28 @@ clsMngSchedule::clsMngSchedule() {
     }
 }
 
+clsMngSchedule::clsMngSchedule(const clsMngSchedule& other) : values_(other.values()) {}
+
+clsMngSchedule::Slots& clsMngSchedule::slots() const {
+    if (slots_.front()) return slots_;
+    // One allocation holds the forty records; each slot shares its ownership.
+    auto records = std::make_shared<Values>(*values_);
+    for (std::size_t slot = 0; slot < slots_.size(); ++slot)
+        slots_[slot] = std::shared_ptr<clsClassSchedule>(records, &(*records)[slot]);
+    return slots_;
+}
+
+std::shared_ptr<const clsMngSchedule::Values> clsMngSchedule::values() const {
+    // A copy not used yet holds just the values it was made from.
+    if (!slots_.front()) return values_;
+    const auto same = [](const auto& slot, const clsClassSchedule& value) { return *slot == value; };
+    if (values_ && std::equal(slots_.begin(), slots_.end(), values_->begin(), same)) return values_;
+    auto taken = std::make_shared<Values>();
+    std::transform(slots_.begin(), slots_.end(), taken->begin(), [](const auto& slot) { return *slot; });
+    values_ = std::move(taken);
+    return values_;
+}
+
 void clsMngSchedule::SetSaveData(std::string_view sData) {
     auto parts = host::runtime::Split(sData, "\\");
     if (parts.size() != SlotCount)
@@ -26,27 +50,29 @@ void clsMngSchedule::SetSaveData(std::string_view sData) {
     for (int slot = 0; slot < SlotCount; ++slot)
         parsed[slot].SetSaveData(parts[slot]);
     // Into the records themselves: timetables sharing a slot see the load.
+    Slots& records = slots();
     for (int slot = 0; slot < SlotCount; ++slot)
-        *slots_[slot] = std::move(parsed[slot]);
+        *records[slot] = std::move(parsed[slot]);
 }
 
 std::string clsMngSchedule::GetSaveData() const {
     std::string text;
-    for (const auto& slot : slots_) {
-        if (&slot != &slots_.front()) text += '\\';
+    const Slots& records = slots();
+    for (const auto& slot : records) {
+        if (&slot != &records.front()) text += '\\';
         slot->AppendSaveData(text);
     }
     return text;
 }
 
 bool clsMngSchedule::CheckClassTeacher(const std::string& name) const {
-    for (const auto& slot : slots_)
+    for (const auto& slot : slots())
         if (slot->ClassTeacher() == name) return true;
     return false;
 }
 
 void clsMngSchedule::ClearSchedule() {
-    for (const auto& slot : slots_) {
+    for (const auto& slot : slots()) {
         slot->ClassName("");
         slot->ClassTeacher("");
     }
@@ -61,7 +87,7 @@ bool clsMngSchedule::CheckClass(std::int16_t ClassNum,
     if (clTeacher.empty()) return true;
     for (std::int16_t day = 1; day <= Weekdays; ++day) {
         for (std::int16_t period = 1; period <= ClassNum; ++period) {
-            auto& slot = *slots_[slotIndex(day, period)];
+            auto& slot = *slots()[slotIndex(day, period)];
             if (slot.ClassType() == clsClassSchedule::NoLesson) continue;
             if (slot.ClassTeacher().empty() || slot.ClassName().empty() ||
                 !IsTeacherListed(clTeacher, slot.ClassTeacher()))
@@ -72,27 +98,16 @@ bool clsMngSchedule::CheckClass(std::int16_t ClassNum,
     return true;
 }
 
-clsMngSchedule clsMngSchedule::ownCopy() const {
-    // One allocation holds the forty copied records; each slot shares its ownership.
-    auto records = std::make_shared<std::array<clsClassSchedule, SlotCount>>();
-    Slots slots;
-    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
-        (*records)[slot] = *slots_[slot];
-        slots[slot] = std::shared_ptr<clsClassSchedule>(records, &(*records)[slot]);
-    }
-    return clsMngSchedule(std::move(slots));
-}
-
 std::shared_ptr<clsClassSchedule> clsMngSchedule::GetClassSchedule(std::int16_t DayofWeek,
                                                                    std::int16_t Number) const {
-    return slots_[slotIndex(DayofWeek, Number)];
+    return slots()[slotIndex(DayofWeek, Number)];
 }
 
 void clsMngSchedule::SetClassSchedule(std::int16_t DayofWeek, std::int16_t Number,
                                       std::shared_ptr<clsClassSchedule> pSchedule) {
     int index = slotIndex(DayofWeek, Number);
     if (!pSchedule) throw RuntimeError(ErrorNumber::ObjectNotSet, "no timetable slot given");
-    slots_[index] = std::move(pSchedule);
+    slots()[index] = std::move(pSchedule);
 }
 
 int clsMngSchedule::slotIndex(std::int16_t DayofWeek, std::int16_t Number) {

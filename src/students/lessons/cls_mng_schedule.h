@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 
 // A student's weekly timetable: weekdays 1 (Monday) to 5 by periods 1 to 8.
 // Slot number = (weekday - 1) * 8 + (period - 1).
@@ -21,8 +20,10 @@ class clsMngSchedule {
     static constexpr int SlotCount = Weekdays * Periods;
 
     clsMngSchedule();
-    // A timetable with copies of the slot records, sharing none with this one.
-    clsMngSchedule ownCopy() const;
+    // A timetable of its own with the same slot values: it shares no record
+    // with this one, and makes its records from the values when first used.
+    clsMngSchedule(const clsMngSchedule& other);
+    clsMngSchedule& operator=(const clsMngSchedule&) = delete;
 
     // The forty slot texts joined by "\". A text of any other number of
     // parts or a bad slot text fails with the runtime's error and leaves
@@ -51,12 +52,19 @@ class clsMngSchedule {
 
   private:
     using Slots = std::array<std::shared_ptr<clsClassSchedule>, SlotCount>;
-    explicit clsMngSchedule(Slots slots) : slots_(std::move(slots)) {}
+    using Values = std::array<clsClassSchedule, SlotCount>;
+    // The slots, made from the copied values on first use.
+    Slots& slots() const;
+    // The slot values as they are now, never changed once taken; the same
+    // object again while every slot still holds them.
+    std::shared_ptr<const Values> values() const;
     static int slotIndex(std::int16_t DayofWeek, std::int16_t Number);
     static bool IsTeacherListed(const host::runtime::Collection<clsPassageData>& clTeacher,
                                 const std::string& name);
     static bool IsItemListed(const host::runtime::Collection<clsGetGridData>& clItem,
                              const std::string& name);
 
-    Slots slots_;
+    // Empty until made from values_ in a copy.
+    mutable Slots slots_;
+    mutable std::shared_ptr<const Values> values_;
 };

@@ -71,17 +71,6 @@ std::string clsMngScout::GetSaveData() const {
     return ContractScout_ + "/" + CStr(ContractPeriod_) + "/" + mdlZRDFunc::GetPassageText(NewComers_, ":");
 }
 
-clsMngScout::Snapshot clsMngScout::snapshot() const {
-    return {ContractScout_, ContractPeriod_,
-            NewComers_.copied([](const clsPassageData& entry) { return entry; })};
-}
-
-void clsMngScout::restore(Snapshot taken) {
-    ContractScout_ = std::move(taken.contractScout);
-    ContractPeriod_ = taken.contractPeriod;
-    NewComers_ = std::move(taken.newComers);
-}
-
 std::string clsMngScout::GetScoutTips(const std::string& name, std::int32_t lngMoney) const {
     std::int32_t price = GetContractMoney(name);
     return "契約するのに" + CStr(price) +

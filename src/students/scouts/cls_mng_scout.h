@@ -28,14 +28,6 @@ class clsMngScout {
     // runtime's error and changes nothing.
     void SetSaveData(std::string_view strData);
     std::string GetSaveData() const;
-    // The contract and the newcomers on offer, copied aside and put back as they were.
-    struct Snapshot {
-        std::string contractScout;
-        std::int16_t contractPeriod;
-        host::runtime::Collection<clsPassageData> newComers;
-    };
-    Snapshot snapshot() const;
-    void restore(Snapshot taken);
     std::string GetScoutTips(const std::string& name, std::int32_t lngMoney) const;
     std::string GetContractScoutTips() const;
     // The fee for the whole contract: Salary × Period.

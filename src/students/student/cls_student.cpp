@@ -30,8 +30,7 @@ clsStudent::clsStudent(const clsStudent& other)
       physical_(other.physical_), dissatisfaction_(other.dissatisfaction_),
       medicTolerance_(other.medicTolerance_), medicUpper_(other.medicUpper_), injury_(other.injury_),
       courseFLG_(other.courseFLG_), course_(other.course_), conditionImproving_(other.conditionImproving_),
-      skills_(other.skills_), cMngSchedule_(other.cMngSchedule_.ownCopy()),
-      cStudentData_(other.cStudentData_) {
+      skills_(other.skills_), cMngSchedule_(other.cMngSchedule_), cStudentData_(other.cStudentData_) {
     relayAbilityReports();
 }
 

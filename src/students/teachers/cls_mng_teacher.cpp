@@ -79,16 +79,6 @@ std::string clsMngTeacher::GetSaveData() const {
     return mdlZRDFunc::GetPassageText(offers_, ":") + "/" + mdlZRDFunc::GetPassageText(contracts_, ":");
 }
 
-clsMngTeacher::Snapshot clsMngTeacher::snapshot() const {
-    auto copy = [](const clsPassageData& entry) { return entry; };
-    return {offers_.copied(copy), contracts_.copied(copy)};
-}
-
-void clsMngTeacher::restore(Snapshot taken) {
-    offers_ = std::move(taken.offers);
-    contracts_ = std::move(taken.contracts);
-}
-
 std::int32_t clsMngTeacher::GetContractMoney(const std::string& name) const {
     const clsTeacherData& teacher = GetTeacher(name);
     return host::runtime::saturate32(std::int64_t{teacher.Salary()} * teacher.Period());

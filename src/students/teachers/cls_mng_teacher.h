@@ -35,13 +35,6 @@ class clsMngTeacher {
     // with the runtime's error and changes nothing.
     void SetSaveData(std::string_view text);
     std::string GetSaveData() const;
-    // The offers and contracts, copied aside and put back as they were.
-    struct Snapshot {
-        host::runtime::Collection<clsPassageData> offers;
-        host::runtime::Collection<clsPassageData> contracts;
-    };
-    Snapshot snapshot() const;
-    void restore(Snapshot taken);
 
     // Lowers a contracted teacher's dissatisfaction by the bonus of the
     // effect word ("極小" .. "極大"; any other word changes nothing) and

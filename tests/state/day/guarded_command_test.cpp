@@ -149,4 +149,18 @@ TEST(GuardedCommand, ACopiedStudentSharesNoTimetableRecordWithItsOriginal) {
     EXPECT_EQ(copy.GetClassSchedule(1, 1)->ClassName(), "剣術");
 }
 
+TEST(GuardedCommand, EachCopyTakesTheTimetableAsItIsWhenCopied) {
+    clsStudent original;
+    original.GetClassSchedule(1, 1)->ClassName("剣術");
+    const clsStudent first(original);
+    original.GetClassSchedule(1, 1)->ClassName("槍術");
+    const clsStudent second(original);
+    const clsStudent copyOfAnUnusedCopy(second);
+    original.GetClassSchedule(1, 1)->ClassName("弓術");
+
+    EXPECT_EQ(first.GetClassSchedule(1, 1)->ClassName(), "剣術");
+    EXPECT_EQ(second.GetClassSchedule(1, 1)->ClassName(), "槍術");
+    EXPECT_EQ(copyOfAnUnusedCopy.GetClassSchedule(1, 1)->ClassName(), "槍術");
+}
+
 } // namespace
