@@ -51,7 +51,8 @@ void releasePages(std::span<const std::uint8_t> record) {
     const auto first = reinterpret_cast<std::uintptr_t>(record.data());
     const std::uintptr_t begin = (first + page - 1) / page * page;
     const std::uintptr_t end = (first + record.size()) / page * page;
-    if (begin < end) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    if (begin < end)
+        ::madvise(const_cast<std::uint8_t*>(record.data()) + (begin - first), end - begin, MADV_DONTNEED);
 }
 
 // Record index of the image archive, already restored.
