@@ -110,8 +110,10 @@ SdlVideoDriver::SdlVideoDriver(const std::string& caption) {
     // The window's own surface is shown as it is: no OpenGL renderer behind
     // it, which would remake the window and start a (software) GL driver.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Shown with its first picture: a move before that (the position the
+    // settings keep) is not waited for as a shown window's move is.
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               ui::Form::kClientWidth, ui::Form::kClientHeight, SDL_WINDOW_SHOWN);
+                               ui::Form::kClientWidth, ui::Form::kClientHeight, SDL_WINDOW_HIDDEN);
     if (!window_) {
         std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -141,6 +143,10 @@ bool SdlVideoDriver::waitForInput(int timeoutMs) {
 }
 
 void SdlVideoDriver::present(const gdi::Bitmap& frame) {
+    if (!shown_) {
+        SDL_ShowWindow(window_);
+        shown_ = true;
+    }
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
     int width = std::min(frame.width(), surface->w);

@@ -33,6 +33,7 @@ class SdlVideoDriver : public ui::VideoDriver {
 
   private:
     SDL_Window* window_ = nullptr;
+    bool shown_ = false;
 };
 
 } // namespace host::sdl
