@@ -13,10 +13,10 @@ namespace host::sys {
 namespace {
 
 constexpr std::size_t kPage = 4096;
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kHugePage = kHugePageBytes;
 // Freed blocks kept for the next buffers of the same size (screens and
 // pictures come and go in a few sizes).
-constexpr std::size_t kKeptBytes = std::size_t{16} << 20;
+constexpr std::size_t kKeptBytes = std::size_t{8} << 20;
 
 std::size_t mappedSize(std::size_t bytes) {
     return (bytes + kHugePage - 1) / kHugePage * kHugePage;

@@ -7,10 +7,17 @@
 
 namespace host::sys {
 
-// Blocks of at least this many bytes are mapped on their own.
-inline constexpr std::size_t kLargeBlockBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
 
-// A block of bytes (>= kLargeBlockBytes) mapped on its own, aligned to 2 MiB
+// Whether a buffer of this many bytes is worth huge pages: at least half a
+// huge page, and no more than an eighth of the pages it takes left unused
+// (the unused rest of a huge page is memory all the same).
+constexpr bool fitsHugePages(std::size_t bytes) {
+    const std::size_t mapped = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+    return bytes >= kHugePageBytes / 2 && mapped - bytes <= mapped / 8;
+}
+
+// A block of bytes mapped on its own, aligned to 2 MiB
 // and advised as huge pages, so first touching it costs one fault per 2 MiB
 // instead of one per 4 KiB page. An inaccessible page sits just before it.
 // Freed blocks are kept for reuse up to a small total. Throws std::bad_alloc.
@@ -18,8 +25,8 @@ void* allocateLargeBlock(std::size_t bytes);
 // Gives back a block of allocateLargeBlock with the size it was asked for.
 void freeLargeBlock(void* block, std::size_t bytes) noexcept;
 
-// An allocator for large pixel and sample buffers: large blocks as above,
-// smaller ones from the ordinary heap.
+// An allocator for large pixel and sample buffers: blocks that fit huge
+// pages as above, others from the ordinary heap.
 template <class T> struct HugePageAllocator {
     using value_type = T;
 
@@ -28,12 +35,12 @@ template <class T> struct HugePageAllocator {
 
     T* allocate(std::size_t count) {
         if (count > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_array_new_length();
-        if (count * sizeof(T) < kLargeBlockBytes) return std::allocator<T>{}.allocate(count);
+        if (!fitsHugePages(count * sizeof(T))) return std::allocator<T>{}.allocate(count);
         return static_cast<T*>(allocateLargeBlock(count * sizeof(T)));
     }
 
     void deallocate(T* block, std::size_t count) noexcept {
-        if (count * sizeof(T) < kLargeBlockBytes) {
+        if (!fitsHugePages(count * sizeof(T))) {
             std::allocator<T>{}.deallocate(block, count);
             return;
         }

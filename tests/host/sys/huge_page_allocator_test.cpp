@@ -67,6 +67,25 @@ TEST(HugePageAllocator, AVectorKeepsItsValuesAsItGrowsPastTheLargeSize) {
     EXPECT_EQ(values.back(), 15u);
 }
 
+TEST(HugePageAllocator, OnlyBuffersThatFillTheirHugePagesTakeThem) {
+    struct Case {
+        const char* name;
+        std::size_t bytes;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"an 800 x 600 screen", 800 * 600 * 4, true},
+        {"two screens", 2 * 800 * 600 * 4, true},
+        {"exactly two huge pages", 4 * kMiB, true},
+        {"a byte over two huge pages", 4 * kMiB + 1, false},
+        {"a 640 x 480 picture, 40 % of its page unused", 640 * 480 * 4, false},
+        {"a small picture", 64 * 64 * 4, false},
+        {"nothing", 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(host::sys::fitsHugePages(c.bytes), c.fits) << c.name;
+}
+
 TEST(HugePageAllocator, ThreadsNeverShareABlock) {
     std::vector<std::thread> threads;
     std::vector<int> mixedUp(4, 0);
