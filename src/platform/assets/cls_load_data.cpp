@@ -5,9 +5,12 @@
 #include "platform/drawing/byte_range.h"
 #include "platform/files/gfile.h"
 #include "platform/graphics/images.h"
+#include "platform/sound/archive_record_source.h"
 #include "platform/sound/mng_sound.h"
 
 #include "host/runtime/runtime_error.h"
+#include "host/sys/paths.h"
+#include "host/sys/read_only_file.h"
 
 #include <algorithm>
 #include <memory>
@@ -28,6 +31,15 @@ std::unique_ptr<host::sys::MappedFile> mapArchive(const char* path) {
     auto mapped = File().MapFileBinary(path, kChunk, true);
     if (!mapped) throw RuntimeError(ErrorNumber::SubscriptOutOfRange, std::string(path) + " cannot be read");
     return mapped;
+}
+
+// The archive open for the music to stream from: read from the file itself,
+// a file cut short while the game runs stops the music instead of faulting.
+std::shared_ptr<const host::sys::ReadOnlyFile> openArchiveFile(const char* path) {
+    std::shared_ptr<const host::sys::ReadOnlyFile> file =
+        host::sys::ReadOnlyFile::open(host::sys::gamePath(path));
+    if (!file) throw RuntimeError(ErrorNumber::SubscriptOutOfRange, std::string(path) + " cannot be read");
+    return file;
 }
 
 // Raises StartProcess once, then LoadProcess before each record is loaded.
@@ -129,12 +141,17 @@ void clsLoadData::LoadImage() {
 
 void clsLoadData::LoadSound() {
     const auto archive = mapArchive(AssetTable::kSoundArchivePath);
+    const std::shared_ptr<const host::sys::ReadOnlyFile> file =
+        openArchiveFile(AssetTable::kSoundArchivePath);
     const std::span<std::uint8_t> arrByt = archive->bytes();
     const auto records = AssetTable::SoundRecords();
     loadWithProgress(*this, "音楽データを展開中", records, [&](std::size_t i, const auto& record) {
         const std::int32_t last = AssetTable::LastByte(records, i, AssetTable::kSoundArchiveSize);
-        const std::span<const std::uint8_t> bytes = GetByteRange(arrByt, record.first, last, true);
-        const std::int32_t high = record.type == AssetTable::kMusicType ? last - record.first : 0;
-        MngSound().AddSound(std::string(record.name), bytes, record.type, 0, high);
+        const std::string name(record.name);
+        if (record.type == AssetTable::kMusicType) {
+            MngSound().AddSound(name, std::make_shared<ArchiveRecordSource>(file, record.first, last));
+            return;
+        }
+        MngSound().AddSound(name, GetByteRange(arrByt, record.first, last, true), record.type, 0, 0);
     });
 }

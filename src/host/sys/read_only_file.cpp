@@ -1,0 +1,40 @@
+#include "host/sys/read_only_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace host::sys {
+
+std::unique_ptr<ReadOnlyFile> ReadOnlyFile::open(const std::filesystem::path& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    return std::unique_ptr<ReadOnlyFile>(
+        new ReadOnlyFile(descriptor, static_cast<std::size_t>(status.st_size)));
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+    ::close(descriptor_);
+}
+
+bool ReadOnlyFile::read(std::size_t offset, std::span<std::uint8_t> into) const {
+    constexpr auto largestOffset = static_cast<std::size_t>(std::numeric_limits<off_t>::max());
+    while (!into.empty()) {
+        if (offset > largestOffset) return false;
+        const ssize_t got = ::pread(descriptor_, into.data(), into.size(), static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        into = into.subspan(static_cast<std::size_t>(got));
+        offset += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+} // namespace host::sys
