@@ -1,5 +1,6 @@
 #include "host/sys/read_only_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
@@ -35,6 +36,12 @@ bool ReadOnlyFile::read(std::size_t offset, std::span<std::uint8_t> into) const 
         offset += static_cast<std::size_t>(got);
     }
     return true;
+}
+
+void ReadOnlyFile::readAhead(std::size_t offset, std::size_t count) const {
+    if (offset >= size_) return;
+    ::posix_fadvise(descriptor_, static_cast<off_t>(offset),
+                    static_cast<off_t>(std::min(count, size_ - offset)), POSIX_FADV_WILLNEED);
 }
 
 } // namespace host::sys

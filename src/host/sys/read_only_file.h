@@ -25,6 +25,9 @@ class ReadOnlyFile {
     std::size_t size() const { return size_; }
     // Fills `into` with the bytes from offset on; false when they cannot all be read.
     bool read(std::size_t offset, std::span<std::uint8_t> into) const;
+    // Asks the system to read count bytes from offset from the disk now, so
+    // later reads of them wait for nothing.
+    void readAhead(std::size_t offset, std::size_t count) const;
 
   private:
     ReadOnlyFile(int descriptor, std::size_t size) : descriptor_(descriptor), size_(size) {}

@@ -9,7 +9,6 @@
 #include "platform/sound/mng_sound.h"
 
 #include "host/runtime/runtime_error.h"
-#include "host/sys/paths.h"
 #include "host/sys/read_only_file.h"
 
 #include <algorithm>
@@ -33,11 +32,11 @@ std::unique_ptr<host::sys::MappedFile> mapArchive(const char* path) {
     return mapped;
 }
 
-// The archive open for the music to stream from: read from the file itself,
-// a file cut short while the game runs stops the music instead of faulting.
-std::shared_ptr<const host::sys::ReadOnlyFile> openArchiveFile(const char* path) {
-    std::shared_ptr<const host::sys::ReadOnlyFile> file =
-        host::sys::ReadOnlyFile::open(host::sys::gamePath(path));
+// The archive open for reads by position: the music streams from the file
+// itself while it plays, so a file cut short meanwhile stops the music
+// instead of faulting as a mapping would.
+std::shared_ptr<const host::sys::ReadOnlyFile> openArchive(const char* path) {
+    std::shared_ptr<const host::sys::ReadOnlyFile> file = File().OpenFileBinary(path, kChunk, true);
     if (!file) throw RuntimeError(ErrorNumber::SubscriptOutOfRange, std::string(path) + " cannot be read");
     return file;
 }
@@ -140,18 +139,20 @@ void clsLoadData::LoadImage() {
 }
 
 void clsLoadData::LoadSound() {
-    const auto archive = mapArchive(AssetTable::kSoundArchivePath);
-    const std::shared_ptr<const host::sys::ReadOnlyFile> file =
-        openArchiveFile(AssetTable::kSoundArchivePath);
-    const std::span<std::uint8_t> arrByt = archive->bytes();
+    const auto archive = openArchive(AssetTable::kSoundArchivePath);
     const auto records = AssetTable::SoundRecords();
+    std::vector<std::uint8_t> effect;
     loadWithProgress(*this, "音楽データを展開中", records, [&](std::size_t i, const auto& record) {
         const std::int32_t last = AssetTable::LastByte(records, i, AssetTable::kSoundArchiveSize);
         const std::string name(record.name);
+        auto source = std::make_shared<ArchiveRecordSource>(archive, record.first, last);
         if (record.type == AssetTable::kMusicType) {
-            MngSound().AddSound(name, std::make_shared<ArchiveRecordSource>(file, record.first, last));
+            MngSound().AddSound(name, std::move(source));
             return;
         }
-        MngSound().AddSound(name, GetByteRange(arrByt, record.first, last, true), record.type, 0, 0);
+        effect.resize(source->size());
+        if (!source->read(0, effect))
+            throw RuntimeError(ErrorNumber::SubscriptOutOfRange, "sound \"" + name + "\" cannot be read");
+        MngSound().AddSound(name, effect, record.type, 0, 0);
     });
 }
