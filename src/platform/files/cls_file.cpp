@@ -109,8 +109,9 @@ std::size_t sizeOf(const host::sys::ReadOnlyFile& file) {
 }
 
 // The whole file opened with `open` and brought in with `bring`, one chunk
-// after another, with the events of a chunked read from byte 0; null (and
-// the message of a file that cannot be made) where such a read answers nothing.
+// after another, with the events of a chunked read from byte 0 raised after
+// each; null (and the message of a file that cannot be made) where such a
+// read answers nothing.
 template <class Open, class Bring>
 auto wholeFile(clsFile& self, const std::string& FilePath, std::int32_t Separater, bool OnEvent, Open open,
                Bring bring) -> decltype(open(std::string())) {
@@ -220,12 +221,15 @@ std::unique_ptr<host::sys::MappedFile> clsFile::MapFileBinary(const std::string&
 
 std::unique_ptr<host::sys::ReadOnlyFile> clsFile::OpenFileBinary(const std::string& FilePath,
                                                                  std::int32_t Separater, bool OnEvent) {
+    // One request for the whole file: one per chunk would cost a call each.
     return wholeFile(
         *this, FilePath, Separater, OnEvent,
-        [](const std::string& path) { return host::sys::ReadOnlyFile::open(path); },
-        [](const host::sys::ReadOnlyFile& file, std::size_t offset, std::size_t count) {
-            file.readAhead(offset, count);
-        });
+        [](const std::string& path) {
+            auto file = host::sys::ReadOnlyFile::open(path);
+            if (file) file->readAhead(0, file->size());
+            return file;
+        },
+        [](const host::sys::ReadOnlyFile&, std::size_t, std::size_t) {});
 }
 
 bool clsFile::APIWriteFileBinary(const std::string& FilePath, std::span<const std::uint8_t> ByteData,

@@ -36,8 +36,8 @@ class clsFile {
     std::unique_ptr<host::sys::MappedFile> MapFileBinary(const std::string& FilePath, std::int32_t Separater,
                                                          bool OnEvent);
     // The whole file open for reads by position instead, asked ahead of the
-    // disk Separater bytes at a time with the events MapFileBinary raises;
-    // null where MapFileBinary answers nothing.
+    // disk as a whole, with the events MapFileBinary raises; null where
+    // MapFileBinary answers nothing.
     std::unique_ptr<host::sys::ReadOnlyFile> OpenFileBinary(const std::string& FilePath,
                                                             std::int32_t Separater, bool OnEvent);
     // StartProcess is raised whatever OnEvent says; IOProcess only with OnEvent.
