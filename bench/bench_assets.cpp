@@ -1,10 +1,11 @@
-// The whole asset load of start-up: both archives mapped, every record
-// restored, every picture but the backgrounds decoded and masked (those are
+// The whole asset load of start-up: the image archive mapped and the sound
+// archive opened, every record restored, every picture but the backgrounds decoded and masked (those are
 // left to the picture store's own thread). Pictures decoded
 // on 1 thread (the serial load), 2, and as many as the machine has cores
 // (the default); wall-clock time, since the calling thread mostly waits.
 // Beside it, the decoders' own share: every picture record decoded on one
-// thread and dropped, nothing read, copied, masked or stored.
+// thread and dropped, nothing read, copied, masked or stored. And the sound
+// archive's load alone, with a backend that decodes nothing.
 #include "platform/assets/asset_table.h"
 #include "platform/assets/cls_load_data.h"
 #include "platform/assets/prepared_image.h"
@@ -20,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <span>
 #include <thread>
@@ -111,5 +113,46 @@ void BM_FirstUseOfABackground(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstUseOfABackground)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A backend that keeps what it is given as the mixer does (the music's
+// source, a copy of each effect) and decodes nothing.
+class KeepingBackend final : public host::sound::Backend {
+  public:
+    bool loadMusic(std::int32_t id, std::shared_ptr<const host::sound::ByteSource> ogg) override {
+        music_[id] = std::move(ogg);
+        return true;
+    }
+    bool loadEffect(std::int32_t id, std::span<const std::uint8_t> wav) override {
+        effects_[id].assign(wav.begin(), wav.end());
+        return true;
+    }
+    bool loop(std::int32_t) override { return true; }
+    bool playOnce(std::int32_t, std::int32_t) override { return true; }
+    bool stop(std::int32_t) override { return true; }
+    std::int32_t numPlaying(std::int32_t) override { return 0; }
+    bool setVolume(std::int32_t, std::int32_t) override { return true; }
+
+  private:
+    std::map<std::int32_t, std::shared_ptr<const host::sound::ByteSource>> music_;
+    std::map<std::int32_t, std::vector<std::uint8_t>> effects_;
+};
+
+// The sound archive's load alone, the loader's own share of it: the archive
+// opened with its chunk events, each record handed over as the game does,
+// nothing decoded.
+void BM_LoadSounds(benchmark::State& state) {
+    using host::runtime::ScopedInstall;
+    ScopedInstall folder(host::sys::installedProgramFolder,
+                         std::make_unique<std::filesystem::path>(host::sys::programFolder().parent_path()));
+    ScopedSilentServices services;
+    ScopedInstall file(gFile, std::make_unique<clsFile>());
+    for (auto _ : state) {
+        ScopedInstall sound(host::sound::installedBackend, std::make_unique<KeepingBackend>());
+        ScopedInstall mngSound(gMngSound, std::make_unique<clsMngSound>());
+        clsLoadData load;
+        load.LoadSound();
+    }
+}
+BENCHMARK(BM_LoadSounds)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "host/sdl/sdl_mixer_device.h"
 
+#include "host/sdl/source_stream.h"
+#include "host/sound/ogg_length.h"
 #include "host/sound/volume.h"
 
 #include <SDL.h>
@@ -14,6 +16,7 @@ namespace host::sdl {
 namespace {
 
 using sound::Backend;
+using sound::ByteSource;
 using sound::mixerVolume;
 
 constexpr int channelCount = 16;
@@ -25,14 +28,16 @@ struct ChunkDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
 
-// Music streams from its bytes while it plays, so it keeps them.
+// Music streams from its source while it plays; the stream keeps the source.
 struct Music {
-    std::vector<std::uint8_t> bytes;
     std::unique_ptr<Mix_Music, MusicDeleter> stream;
     std::int32_t volume = 100;
 };
 
+// An effect keeps its WAV file until it first plays, when it is converted
+// to the mixer's format once.
 struct Effect {
+    std::vector<std::uint8_t> wav;
     std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk;
     std::int32_t volume = 100;
 };
@@ -40,6 +45,18 @@ struct Effect {
 // SDL reads memory through an int-sized length.
 bool fitsMemoryRead(std::span<const std::uint8_t> bytes) {
     return !bytes.empty() && bytes.size() <= static_cast<std::size_t>(std::numeric_limits<int>::max());
+}
+
+// Whether SDL reads the bytes as a WAV file it can play.
+bool isPlayableWav(std::span<const std::uint8_t> wav) {
+    SDL_RWops* source = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    if (source == nullptr) return false;
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) return false;
+    SDL_FreeWAV(samples);
+    return true;
 }
 
 class SdlMixerBackend final : public Backend {
@@ -56,13 +73,16 @@ class SdlMixerBackend final : public Backend {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    bool loadMusic(std::int32_t id, std::span<const std::uint8_t> ogg) override {
+    // The stream's headers are read now, so a damaged one is refused here.
+    // The mixer gets the stream without what follows it: it searches for
+    // the last page back from the end, over all of an archive's padding.
+    bool loadMusic(std::int32_t id, std::shared_ptr<const ByteSource> ogg) override {
         unload(id);
-        if (!fitsMemoryRead(ogg)) return false;
-        Music music{{ogg.begin(), ogg.end()}, nullptr};
-        SDL_RWops* source = SDL_RWFromConstMem(music.bytes.data(), static_cast<int>(music.bytes.size()));
+        if (ogg == nullptr || ogg->size() == 0) return false;
+        const std::size_t length = oggLength(*ogg).value_or(ogg->size());
+        SDL_RWops* source = openSourceStream(std::move(ogg), length);
         if (source == nullptr) return false;
-        music.stream.reset(Mix_LoadMUSType_RW(source, MUS_OGG, 1));
+        Music music{std::unique_ptr<Mix_Music, MusicDeleter>(Mix_LoadMUSType_RW(source, MUS_OGG, 1))};
         if (!music.stream) return false;
         music_.emplace(id, std::move(music));
         return true;
@@ -70,12 +90,8 @@ class SdlMixerBackend final : public Backend {
 
     bool loadEffect(std::int32_t id, std::span<const std::uint8_t> wav) override {
         unload(id);
-        if (!fitsMemoryRead(wav)) return false;
-        SDL_RWops* source = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-        if (source == nullptr) return false;
-        Effect effect{std::unique_ptr<Mix_Chunk, ChunkDeleter>(Mix_LoadWAV_RW(source, 1))};
-        if (!effect.chunk) return false;
-        effects_.emplace(id, std::move(effect));
+        if (!fitsMemoryRead(wav) || !isPlayableWav(wav)) return false;
+        effects_.emplace(id, Effect{{wav.begin(), wav.end()}, nullptr});
         return true;
     }
 
@@ -144,12 +160,26 @@ class SdlMixerBackend final : public Backend {
         return true;
     }
 
+    // The converted chunk, made on the effect's first play.
+    static Mix_Chunk* converted(Effect& effect) {
+        if (!effect.chunk) {
+            SDL_RWops* source = SDL_RWFromConstMem(effect.wav.data(), static_cast<int>(effect.wav.size()));
+            if (source == nullptr) return nullptr;
+            effect.chunk.reset(Mix_LoadWAV_RW(source, 1));
+            if (!effect.chunk) return nullptr;
+            effect.wav = {};
+        }
+        return effect.chunk.get();
+    }
+
     // The channel gets its volume before it starts, so no sample plays louder.
     bool playEffect(std::int32_t id, Effect& effect, int loops, std::int32_t volume) {
+        Mix_Chunk* chunk = converted(effect);
+        if (chunk == nullptr) return false;
         const int channel = Mix_GroupAvailable(-1);
         if (channel < 0 || static_cast<std::size_t>(channel) >= owner_.size()) return false;
         Mix_Volume(channel, mixerVolume(volume));
-        if (Mix_PlayChannel(channel, effect.chunk.get(), loops) < 0) return false;
+        if (Mix_PlayChannel(channel, chunk, loops) < 0) return false;
         owner_[static_cast<std::size_t>(channel)] = id;
         return true;
     }

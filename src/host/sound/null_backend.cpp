@@ -8,8 +8,10 @@ bool NullBackend::load(std::int32_t id, Kind kind, std::span<const std::uint8_t>
     return true;
 }
 
-bool NullBackend::loadMusic(std::int32_t id, std::span<const std::uint8_t> ogg) {
-    return load(id, Kind::Music, ogg);
+bool NullBackend::loadMusic(std::int32_t id, std::shared_ptr<const ByteSource> ogg) {
+    std::vector<std::uint8_t> bytes(ogg ? ogg->size() : 0);
+    if (ogg && !ogg->read(0, bytes)) return false;
+    return load(id, Kind::Music, bytes);
 }
 
 bool NullBackend::loadEffect(std::int32_t id, std::span<const std::uint8_t> wav) {

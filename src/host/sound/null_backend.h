@@ -7,7 +7,8 @@
 
 namespace host::sound {
 
-// Plays nothing; keeps a record of what was loaded and asked for, and counts
+// Plays nothing; keeps a record of what was loaded (music read whole from its
+// source, which it then lets go) and asked for, and counts
 // playing instances itself, as a device would: one music stream at a time,
 // effects adding up until stopped or marked finished.
 class NullBackend final : public Backend {
@@ -27,7 +28,7 @@ class NullBackend final : public Backend {
         bool operator==(const Call&) const = default;
     };
 
-    bool loadMusic(std::int32_t id, std::span<const std::uint8_t> ogg) override;
+    bool loadMusic(std::int32_t id, std::shared_ptr<const ByteSource> ogg) override;
     bool loadEffect(std::int32_t id, std::span<const std::uint8_t> wav) override;
     bool loop(std::int32_t id) override;
     bool playOnce(std::int32_t id, std::int32_t volume) override;

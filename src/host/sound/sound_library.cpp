@@ -34,7 +34,11 @@ void STEnd() {
 }
 
 bool STReadOggBytes(std::int32_t id, std::span<const std::uint8_t> stream, std::int32_t) {
-    return active() != nullptr && active()->loadMusic(id, stream);
+    return active() != nullptr && active()->loadMusic(id, std::make_shared<MemorySource>(stream));
+}
+
+bool STReadOggSource(std::int32_t id, std::shared_ptr<const ByteSource> stream) {
+    return active() != nullptr && stream != nullptr && active()->loadMusic(id, std::move(stream));
 }
 
 bool STReadBytes(std::int32_t id, std::span<const std::uint8_t> bytes, std::int32_t) {

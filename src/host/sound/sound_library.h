@@ -38,8 +38,11 @@ inline constinit runtime::Global<Backend> installedBackend{"sound backend"};
 bool STInit(const void* window, std::int32_t flags);
 void STEnd();
 
-// Music: the Ogg Vorbis stream is the whole of `stream`.
+// Music: the Ogg Vorbis stream is the whole of `stream`, copied.
 bool STReadOggBytes(std::int32_t id, std::span<const std::uint8_t> stream, std::int32_t flags);
+// Music: the Ogg Vorbis stream is the whole of `stream`, read while it plays.
+// A stream that cannot be read is refused here or, read short later, stops.
+bool STReadOggSource(std::int32_t id, std::shared_ptr<const ByteSource> stream);
 // Effect: a WAV file at the start of `bytes`, which may run on past it (to
 // the end of the caller's buffer); its length comes from its own header.
 bool STReadBytes(std::int32_t id, std::span<const std::uint8_t> bytes, std::int32_t flags);

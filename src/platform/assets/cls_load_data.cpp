@@ -5,9 +5,11 @@
 #include "platform/drawing/byte_range.h"
 #include "platform/files/gfile.h"
 #include "platform/graphics/images.h"
+#include "platform/sound/archive_record_source.h"
 #include "platform/sound/mng_sound.h"
 
 #include "host/runtime/runtime_error.h"
+#include "host/sys/read_only_file.h"
 
 #include <algorithm>
 #include <memory>
@@ -28,6 +30,15 @@ std::unique_ptr<host::sys::MappedFile> mapArchive(const char* path) {
     auto mapped = File().MapFileBinary(path, kChunk, true);
     if (!mapped) throw RuntimeError(ErrorNumber::SubscriptOutOfRange, std::string(path) + " cannot be read");
     return mapped;
+}
+
+// The archive open for reads by position: the music streams from the file
+// itself while it plays, so a file cut short meanwhile stops the music
+// instead of faulting as a mapping would.
+std::shared_ptr<const host::sys::ReadOnlyFile> openArchive(const char* path) {
+    std::shared_ptr<const host::sys::ReadOnlyFile> file = File().OpenFileBinary(path, kChunk, true);
+    if (!file) throw RuntimeError(ErrorNumber::SubscriptOutOfRange, std::string(path) + " cannot be read");
+    return file;
 }
 
 // Raises StartProcess once, then LoadProcess before each record is loaded.
@@ -128,13 +139,20 @@ void clsLoadData::LoadImage() {
 }
 
 void clsLoadData::LoadSound() {
-    const auto archive = mapArchive(AssetTable::kSoundArchivePath);
-    const std::span<std::uint8_t> arrByt = archive->bytes();
+    const auto archive = openArchive(AssetTable::kSoundArchivePath);
     const auto records = AssetTable::SoundRecords();
+    std::vector<std::uint8_t> effect;
     loadWithProgress(*this, "音楽データを展開中", records, [&](std::size_t i, const auto& record) {
         const std::int32_t last = AssetTable::LastByte(records, i, AssetTable::kSoundArchiveSize);
-        const std::span<const std::uint8_t> bytes = GetByteRange(arrByt, record.first, last, true);
-        const std::int32_t high = record.type == AssetTable::kMusicType ? last - record.first : 0;
-        MngSound().AddSound(std::string(record.name), bytes, record.type, 0, high);
+        const std::string name(record.name);
+        auto source = std::make_shared<ArchiveRecordSource>(archive, record.first, last);
+        if (record.type == AssetTable::kMusicType) {
+            MngSound().AddSound(name, std::move(source));
+            return;
+        }
+        effect.resize(source->size());
+        if (!source->read(0, effect))
+            throw RuntimeError(ErrorNumber::SubscriptOutOfRange, "sound \"" + name + "\" cannot be read");
+        MngSound().AddSound(name, effect, record.type, 0, 0);
     });
 }

@@ -19,7 +19,9 @@
 // thread, each picture is decoded on the calling thread when its turn comes.
 // The stretched backgrounds are stored undecoded: the picture store makes
 // each when first asked for, and all of them ahead on a thread of its own.
-// The archives are mapped into memory rather than copied. SetData comes first.
+// The image archive is mapped into memory rather than copied; the sound
+// archive is read from the file by position, the music as it plays (each
+// read restored as it is made). SetData comes first.
 class clsLoadData {
   public:
     // As many threads as the process has cores to run on.

@@ -3,6 +3,7 @@
 #include "host/gdi/picture.h"
 #include "host/runtime/runtime_error.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -16,13 +17,16 @@ std::span<std::uint8_t> record(std::span<std::uint8_t> bytes, std::int32_t start
                                               std::to_string(bytes.size()));
     const std::span<std::uint8_t> slice = bytes.subspan(static_cast<std::size_t>(startIndex),
                                                         static_cast<std::size_t>(endIndex - startIndex) + 1);
-    if (unscramble)
-        for (std::size_t i = 4; i <= 7 && i < slice.size(); ++i)
-            slice[i] = static_cast<std::uint8_t>(slice[i] - i);
+    if (unscramble) RestoreRecordPart(slice, 0);
     return slice;
 }
 
 } // namespace
+
+void RestoreRecordPart(std::span<std::uint8_t> part, std::size_t offset) {
+    for (std::size_t i = std::max<std::size_t>(offset, 4); i <= 7 && i - offset < part.size(); ++i)
+        part[i - offset] = static_cast<std::uint8_t>(part[i - offset] - i);
+}
 
 std::span<std::uint8_t> GetByteRange(std::span<std::uint8_t> bytes, std::int32_t startIndex,
                                      std::int32_t endIndex, bool unscramble) {

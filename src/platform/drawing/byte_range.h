@@ -14,6 +14,10 @@
 // inside the record are touched. A range outside the array, or a last index
 // before the first, raises the subscript error (9) and changes nothing.
 
+// Restores a part of a record read on its own: `part` holds the record's
+// bytes from `offset` on, and those of them that are its bytes 4..7 are lowered.
+void RestoreRecordPart(std::span<std::uint8_t> part, std::size_t offset);
+
 // bytes[startIndex..endIndex] in place (no copy), restored first when asked.
 std::span<std::uint8_t> GetByteRange(std::span<std::uint8_t> bytes, std::int32_t startIndex,
                                      std::int32_t endIndex, bool unscramble);

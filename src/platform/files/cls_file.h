@@ -2,6 +2,7 @@
 
 #include "host/runtime/event.h"
 #include "host/sys/mapped_file.h"
+#include "host/sys/read_only_file.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,11 @@ class clsFile {
     // from byte 0; null where that read answers nothing.
     std::unique_ptr<host::sys::MappedFile> MapFileBinary(const std::string& FilePath, std::int32_t Separater,
                                                          bool OnEvent);
+    // The whole file open for reads by position instead, asked ahead of the
+    // disk as a whole, with the events MapFileBinary raises; null where
+    // MapFileBinary answers nothing.
+    std::unique_ptr<host::sys::ReadOnlyFile> OpenFileBinary(const std::string& FilePath,
+                                                            std::int32_t Separater, bool OnEvent);
     // StartProcess is raised whatever OnEvent says; IOProcess only with OnEvent.
     // A failure shows nothing: WriteFailure says why, for the caller's message.
     bool APIWriteFileBinary(const std::string& FilePath, std::span<const std::uint8_t> ByteData,

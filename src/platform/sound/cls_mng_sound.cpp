@@ -62,22 +62,45 @@ void clsMngSound::SoundPlay(const std::string& SoundName) {
     }
 }
 
+bool clsMngSound::taken(const std::string& SoundName) const {
+    for (const auto& sound : sounds_) {
+        if (sound->SoundName() == SoundName) return true;
+    }
+    return false;
+}
+
+std::int32_t clsMngSound::nextID(const std::string& SoundName) const {
+    if (lastID_ == std::numeric_limits<std::int32_t>::max())
+        throw RuntimeError(ErrorNumber::Overflow, "sound \"" + SoundName + "\"");
+    return lastID_ + 1;
+}
+
+void clsMngSound::keep(std::unique_ptr<clsSound> sound) {
+    lastID_ = sound->SoundID();
+    sounds_.push_back(std::move(sound));
+}
+
 bool clsMngSound::AddSound(const std::string& SoundName, std::span<const std::uint8_t> arrByt,
                            std::int32_t SoundType, std::int32_t Low, std::int32_t High) {
-    for (const auto& sound : sounds_) {
-        if (sound->SoundName() == SoundName) return false;
-    }
+    if (taken(SoundName)) return false;
     constexpr std::int64_t longMax = std::numeric_limits<std::int32_t>::max();
     constexpr std::int64_t longMin = std::numeric_limits<std::int32_t>::min();
     const std::int64_t size = std::int64_t{High} - Low + 1;
-    if (lastID_ == longMax || size > longMax || size < longMin) {
+    if (size > longMax || size < longMin) {
         throw RuntimeError(ErrorNumber::Overflow, "sound \"" + SoundName + "\"");
     }
-    const std::int32_t id = lastID_ + 1;
     auto sound = std::make_unique<clsSound>();
-    sound->AddSound(SoundName, id, arrByt, SoundType, Low, static_cast<std::int32_t>(size));
-    sounds_.push_back(std::move(sound));
-    lastID_ = id;
+    sound->AddSound(SoundName, nextID(SoundName), arrByt, SoundType, Low, static_cast<std::int32_t>(size));
+    keep(std::move(sound));
+    return true;
+}
+
+bool clsMngSound::AddSound(const std::string& SoundName,
+                           std::shared_ptr<const host::sound::ByteSource> music) {
+    if (taken(SoundName)) return false;
+    auto sound = std::make_unique<clsSound>();
+    sound->AddSound(SoundName, nextID(SoundName), std::move(music));
+    keep(std::move(sound));
     return true;
 }
 

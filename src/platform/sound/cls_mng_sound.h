@@ -28,6 +28,9 @@ class clsMngSound {
     // the name is already taken (names compared exactly).
     bool AddSound(const std::string& SoundName, std::span<const std::uint8_t> arrByt, std::int32_t SoundType,
                   std::int32_t Low, std::int32_t High);
+    // Registers music streamed from `music` while it plays under the next
+    // id; False when the name is already taken.
+    bool AddSound(const std::string& SoundName, std::shared_ptr<const host::sound::ByteSource> music);
 
     std::int32_t SEVolume() const { return seVolume_; }
     void SEVolume(std::int32_t value) { seVolume_ = value; }
@@ -36,6 +39,10 @@ class clsMngSound {
     void BGMVolume(std::int32_t value);
 
   private:
+    bool taken(const std::string& SoundName) const;
+    // The id the next sound gets; raises the overflow error when none is left.
+    std::int32_t nextID(const std::string& SoundName) const;
+    void keep(std::unique_ptr<clsSound> sound);
     // The sound of that name; raises the invalid-call error when there is none.
     clsSound& find(const std::string& SoundName);
 

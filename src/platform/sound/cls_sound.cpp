@@ -2,6 +2,9 @@
 
 #include "host/sound/sound_library.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace st = host::sound;
 
 void clsSound::AddSound(const std::string& SoundName, std::int32_t SoundID,
@@ -20,6 +23,18 @@ void clsSound::AddSound(const std::string& SoundName, std::int32_t SoundID,
     } else if (soundType_ == EffectType) {
         st::STReadBytes(soundID_, arrByt, 2);
     }
+}
+
+void clsSound::AddSound(const std::string& SoundName, std::int32_t SoundID,
+                        std::shared_ptr<const host::sound::ByteSource> music) {
+    soundName_ = SoundName;
+    soundID_ = SoundID;
+    soundType_ = MusicType;
+    low_ = 0;
+    bgmSize_ = music ? static_cast<std::int32_t>(
+                           std::min<std::size_t>(music->size(), std::numeric_limits<std::int32_t>::max()))
+                     : 0;
+    st::STReadOggSource(soundID_, std::move(music));
 }
 
 void clsSound::SoundPlay(std::int32_t SEVolume) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "host/sound/byte_source.h"
+
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -16,6 +19,9 @@ class clsSound {
     // outside arrByt registers nothing, so nothing is read past it.
     void AddSound(const std::string& SoundName, std::int32_t SoundID, std::span<const std::uint8_t> arrByt,
                   std::int32_t SoundType, std::int32_t Low, std::int32_t BGMSize);
+    // Registers music the library streams from `music` while it plays.
+    void AddSound(const std::string& SoundName, std::int32_t SoundID,
+                  std::shared_ptr<const host::sound::ByteSource> music);
     // Music loops (the volume is not used); an effect plays once at SEVolume.
     void SoundPlay(std::int32_t SEVolume);
 

@@ -121,3 +121,20 @@ TEST(SoundLibrary, StartsOnTheInstalledDeviceOrElseSilentlyWithOneLine) {
         EXPECT_EQ(installedBackend.find(), nullptr);
     }
 }
+
+TEST_F(NullLibrary, MusicFromASourceIsReadWholeAtLoadAndAnUnreadableOneIsRefused) {
+    const auto ogg = sound_test::makeOgg(0.2);
+    ASSERT_TRUE(STReadOggSource(1, std::make_shared<sound_test::FailingSource>(ogg, ogg.size())));
+    ASSERT_NE(null->sound(1), nullptr);
+    EXPECT_EQ(null->sound(1)->bytes, ogg);
+    EXPECT_EQ(null->sound(1)->kind, NullBackend::Kind::Music);
+
+    EXPECT_FALSE(STReadOggSource(2, std::make_shared<sound_test::FailingSource>(ogg, ogg.size() - 1)));
+    EXPECT_FALSE(STReadOggSource(3, nullptr));
+    EXPECT_EQ(null->sound(2), nullptr);
+    EXPECT_EQ(null->sound(3), nullptr);
+
+    STLoop(1);
+    STStop(1, 0);
+    EXPECT_EQ(null->calls(), (std::vector<Call>{{Action::Loop, 1}, {Action::Stop, 1}}));
+}

@@ -125,4 +125,10 @@ std::vector<std::uint8_t> padded(std::vector<std::uint8_t> bytes, std::size_t co
     return bytes;
 }
 
+bool FailingSource::read(std::size_t offset, std::span<std::uint8_t> into) const {
+    if (offset + into.size() > readable_ || offset + into.size() > bytes_.size()) return false;
+    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), into.size(), into.begin());
+    return true;
+}
+
 } // namespace sound_test

@@ -231,6 +231,24 @@ TEST(SoundLoad, Registers47SoundsInTableOrderWithTheirOwnBytes) {
     EXPECT_NO_THROW(MngSound().ISPlay("puu79_a"));
 }
 
+// The sounds before the end of a short archive are registered; the first
+// record that runs past it (here a music record cut in two) raises the
+// subscript error.
+TEST(SoundLoad, ShortArchiveKeepsTheSoundsBeforeItsEnd) {
+    auto archive = readFile(realData("quorvelsound.kpz"));
+    Loader loader;
+    TemporaryProgramFolder folder;
+    const auto records = AssetTable::SoundRecords();
+    archive.resize(static_cast<std::size_t>(records[3].first) + 100);
+    writeFile(folder.data("quorvelsound.kpz"), archive);
+
+    EXPECT_EQ(errorOf([&] { loader.load.LoadSound(); }), ErrorNumber::SubscriptOutOfRange);
+    EXPECT_EQ(loader.log.steps.size(), 4u);
+    for (std::int32_t id = 1; id <= 3; ++id)
+        EXPECT_NE(loader.sound->sound(id), nullptr) << id;
+    EXPECT_EQ(loader.sound->sound(4), nullptr);
+}
+
 TEST(AssetLoadFailure, MissingArchivesLoadNothing) {
     Loader loader;
     TemporaryProgramFolder folder;

@@ -144,6 +144,37 @@ TEST_F(FileService, MapsThatCannotDeliverAnswerNothingAsTheReadDoes) {
     EXPECT_EQ(silent->messages()[0].text, "Error:ファイルを作れません");
 }
 
+TEST_F(FileService, OpenedFileReadsAsTheMappedOneWithTheSameEvents) {
+    struct {
+        std::size_t fileSize;
+        std::int32_t chunk;
+    } cases[] = {{20001, 10000}, {10000, 10000}, {1, 1}, {70000, 4096}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileSize);
+        putBytes("Data/archive.kpz", pattern(c.fileSize));
+        events.clear();
+        const auto mapped = file.MapFileBinary("\\Data\\archive.kpz", c.chunk, true);
+        const std::vector<std::string> mapEvents = events;
+        events.clear();
+        const auto opened = file.OpenFileBinary("\\Data\\archive.kpz", c.chunk, true);
+        ASSERT_TRUE(mapped && opened);
+        EXPECT_EQ(events, mapEvents);
+        clsFile::Bytes read(opened->size());
+        ASSERT_TRUE(opened->read(0, read));
+        EXPECT_TRUE(std::ranges::equal(mapped->bytes(), read));
+    }
+    events.clear();
+    EXPECT_TRUE(file.OpenFileBinary("\\Data\\archive.kpz", 1, false));
+    EXPECT_TRUE(events.empty());
+
+    put("empty.dat", "");
+    EXPECT_FALSE(file.OpenFileBinary("\\missing.dat", 1000, true));
+    EXPECT_FALSE(file.OpenFileBinary("\\empty.dat", 1000, true));
+    EXPECT_FALSE(file.OpenFileBinary("\\Data", 1000, true));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(silent->messages().size(), 2u) << "the missing file and the folder are announced";
+}
+
 TEST_F(FileService, HeaderReadIsZeroFilledPastTheEnd) {
     put("1.dat", "abc");
     auto header = file.APIReadFileBinaryASSize("\\1.dat", 5);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 
 using host::runtime::ErrorNumber;
 using host::runtime::RuntimeError;
@@ -115,6 +116,20 @@ TEST_F(SoundManager, KeepsItsOwnCopyOfTheBytes) {
     mng.SoundPlay("copy");
     EXPECT_EQ(null->sound(7)->bytes,
               std::vector<std::uint8_t>(effectBytes.begin(), effectBytes.begin() + 12));
+}
+
+TEST_F(SoundManager, MusicFromASourceTakesTheNextIdAndPlaysAsMusic) {
+    const auto source = std::make_shared<host::sound::MemorySource>(musicBytes);
+    EXPECT_FALSE(mng.AddSound("春", source)) << "the name is taken";
+    ASSERT_TRUE(mng.AddSound("秋", source));
+    ASSERT_NE(null->sound(7), nullptr);
+    EXPECT_EQ(null->sound(7)->kind, NullBackend::Kind::Music);
+    EXPECT_EQ(null->sound(7)->bytes, musicBytes);
+
+    mng.SoundPlay("秋");
+    EXPECT_EQ(null->calls(), (Calls{{Action::SetVolume, 7, 50}, {Action::Loop, 7}}));
+    mng.BGMVolume(70);
+    EXPECT_EQ(null->sound(7)->volume, 70);
 }
 
 TEST_F(SoundManager, MusicStartsAtTheMusicVolumeAndReplacesWhatPlays) {
