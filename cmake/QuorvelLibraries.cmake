@@ -95,10 +95,12 @@ function(quorvel_compile_probe name probe count)
 endfunction()
 
 # The SDL library: the window, its message boxes and the SDL2_mixer device.
+# SDL2_mixer is opened at run time (mixer_library.h): only its headers here.
 function(quorvel_sdl_library)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/host/sdl/*.cpp)
   add_library(quorvel_sdl STATIC ${sources})
-  target_link_libraries(quorvel_sdl PUBLIC quorvel_host PkgConfig::SDL2 PkgConfig::SDL2_MIXER PRIVATE quorvel_checked)
+  target_include_directories(quorvel_sdl SYSTEM PUBLIC ${SDL2_MIXER_INCLUDE_DIRS})
+  target_link_libraries(quorvel_sdl PUBLIC quorvel_host PkgConfig::SDL2 ${CMAKE_DL_LIBS} PRIVATE quorvel_checked)
 endfunction()
 
 # One test program per folder of tests/ that mirrors a library; every test is

@@ -1,5 +1,6 @@
 #include "host/sdl/sdl_mixer_device.h"
 
+#include "host/sdl/mixer_library.h"
 #include "host/sdl/source_stream.h"
 #include "host/sound/ogg_length.h"
 #include "host/sound/volume.h"
@@ -21,11 +22,17 @@ using sound::mixerVolume;
 
 constexpr int channelCount = 16;
 
+// SDL2_mixer's calls; a backend is made only once they are there.
+const MixerCalls& mix() {
+    std::string unused;
+    return *mixer(unused);
+}
+
 struct MusicDeleter {
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    void operator()(Mix_Music* music) const { mix().FreeMusic(music); }
 };
 struct ChunkDeleter {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Chunk* chunk) const { mix().FreeChunk(chunk); }
 };
 
 // Music streams from its source while it plays; the stream keeps the source.
@@ -61,15 +68,15 @@ bool isPlayableWav(std::span<const std::uint8_t> wav) {
 
 class SdlMixerBackend final : public Backend {
   public:
-    SdlMixerBackend() : owner_(static_cast<std::size_t>(Mix_AllocateChannels(-1))) {}
+    SdlMixerBackend() : owner_(static_cast<std::size_t>(mix().AllocateChannels(-1))) {}
 
     ~SdlMixerBackend() override {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        mix().HaltChannel(-1);
+        mix().HaltMusic();
         effects_.clear();
         music_.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix().CloseAudio();
+        mix().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -82,7 +89,7 @@ class SdlMixerBackend final : public Backend {
         const std::size_t length = oggLength(*ogg).value_or(ogg->size());
         SDL_RWops* source = openSourceStream(std::move(ogg), length);
         if (source == nullptr) return false;
-        Music music{std::unique_ptr<Mix_Music, MusicDeleter>(Mix_LoadMUSType_RW(source, MUS_OGG, 1))};
+        Music music{std::unique_ptr<Mix_Music, MusicDeleter>(mix().LoadMUSType_RW(source, MUS_OGG, 1))};
         if (!music.stream) return false;
         music_.emplace(id, std::move(music));
         return true;
@@ -110,13 +117,13 @@ class SdlMixerBackend final : public Backend {
     bool stop(std::int32_t id) override {
         if (findMusic(id) != nullptr) {
             if (playingMusic_ == id) {
-                Mix_HaltMusic();
+                mix().HaltMusic();
                 playingMusic_.reset();
             }
             return true;
         }
         if (findEffect(id) == nullptr) return false;
-        forPlayingChannels(id, [](int channel) { Mix_HaltChannel(channel); });
+        forPlayingChannels(id, [](int channel) { mix().HaltChannel(channel); });
         return true;
     }
 
@@ -130,13 +137,13 @@ class SdlMixerBackend final : public Backend {
     bool setVolume(std::int32_t id, std::int32_t volume) override {
         if (auto* music = findMusic(id)) {
             music->volume = volume;
-            if (musicPlaying(id)) Mix_VolumeMusic(mixerVolume(volume));
+            if (musicPlaying(id)) mix().VolumeMusic(mixerVolume(volume));
             return true;
         }
         auto* effect = findEffect(id);
         if (effect == nullptr) return false;
         effect->volume = volume;
-        forPlayingChannels(id, [volume](int channel) { Mix_Volume(channel, mixerVolume(volume)); });
+        forPlayingChannels(id, [volume](int channel) { mix().Volume(channel, mixerVolume(volume)); });
         return true;
     }
 
@@ -151,11 +158,11 @@ class SdlMixerBackend final : public Backend {
         return it == effects_.end() ? nullptr : &it->second;
     }
 
-    bool musicPlaying(std::int32_t id) const { return playingMusic_ == id && Mix_PlayingMusic() != 0; }
+    bool musicPlaying(std::int32_t id) const { return playingMusic_ == id && mix().PlayingMusic() != 0; }
 
     bool playMusic(std::int32_t id, Music& music, int loops, std::int32_t volume) {
-        Mix_VolumeMusic(mixerVolume(volume));
-        if (Mix_PlayMusic(music.stream.get(), loops) != 0) return false;
+        mix().VolumeMusic(mixerVolume(volume));
+        if (mix().PlayMusic(music.stream.get(), loops) != 0) return false;
         playingMusic_ = id;
         return true;
     }
@@ -165,7 +172,7 @@ class SdlMixerBackend final : public Backend {
         if (!effect.chunk) {
             SDL_RWops* source = SDL_RWFromConstMem(effect.wav.data(), static_cast<int>(effect.wav.size()));
             if (source == nullptr) return nullptr;
-            effect.chunk.reset(Mix_LoadWAV_RW(source, 1));
+            effect.chunk.reset(mix().LoadWAV_RW(source, 1));
             if (!effect.chunk) return nullptr;
             effect.wav = {};
         }
@@ -176,17 +183,17 @@ class SdlMixerBackend final : public Backend {
     bool playEffect(std::int32_t id, Effect& effect, int loops, std::int32_t volume) {
         Mix_Chunk* chunk = converted(effect);
         if (chunk == nullptr) return false;
-        const int channel = Mix_GroupAvailable(-1);
+        const int channel = mix().GroupAvailable(-1);
         if (channel < 0 || static_cast<std::size_t>(channel) >= owner_.size()) return false;
-        Mix_Volume(channel, mixerVolume(volume));
-        if (Mix_PlayChannel(channel, chunk, loops) < 0) return false;
+        mix().Volume(channel, mixerVolume(volume));
+        if (mix().PlayChannelTimed(channel, chunk, loops, -1) < 0) return false;
         owner_[static_cast<std::size_t>(channel)] = id;
         return true;
     }
 
     template <typename F> void forPlayingChannels(std::int32_t id, F each) {
         for (std::size_t channel = 0; channel < owner_.size(); ++channel) {
-            if (owner_[channel] == id && Mix_Playing(static_cast<int>(channel)) != 0) {
+            if (owner_[channel] == id && mix().Playing(static_cast<int>(channel)) != 0) {
                 each(static_cast<int>(channel));
             }
         }
@@ -215,19 +222,24 @@ class SdlMixerBackend final : public Backend {
 
 } // namespace
 
+SdlMixerDevice::SdlMixerDevice() {
+    startLoadingMixer();
+}
+
 std::unique_ptr<Backend> SdlMixerDevice::open(std::string& error) {
+    if (mixer(error) == nullptr) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        error = Mix_GetError();
-        Mix_Quit();
+    mix().Init(MIX_INIT_OGG);
+    if (mix().OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        error = SDL_GetError();
+        mix().Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(channelCount);
+    mix().AllocateChannels(channelCount);
     return std::make_unique<SdlMixerBackend>();
 }
 
