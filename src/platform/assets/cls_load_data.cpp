@@ -10,9 +10,13 @@
 #include "host/runtime/runtime_error.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sched.h>
+#include <string_view>
 #include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
@@ -23,6 +27,46 @@ using host::runtime::RuntimeError;
 namespace {
 
 constexpr std::int32_t kChunk = 10000;
+
+// The pictures the title's screens draw while they are laid out, made at
+// load. Every other picture is made on first use, or ahead on the picture
+// store's thread; every mask is made on first use.
+constexpr std::array<std::string_view, 6> kDrawnBeforeTheTitle{"チェック", "企業",       "不満",
+                                                               "調子",     "スクロール", "スライダー左右"};
+
+bool drawnBeforeTheTitle(std::string_view name) {
+    return std::find(kDrawnBeforeTheTitle.begin(), kDrawnBeforeTheTitle.end(), name) !=
+           kDrawnBeforeTheTitle.end();
+}
+
+// A masked record decoded once, by whichever of its picture and its mask is
+// asked for first.
+class DeferredRecord {
+  public:
+    explicit DeferredRecord(std::function<PreparedImage()> decode) : decode_(std::move(decode)) {}
+
+    // Called once.
+    std::unique_ptr<host::gdi::DeviceContext> TakePicture() {
+        decodeOnce();
+        return std::move(image_.picture);
+    }
+    std::unique_ptr<host::gdi::DeviceContext> Mask() {
+        decodeOnce();
+        return image_.keyed->Mask();
+    }
+
+  private:
+    void decodeOnce() {
+        std::call_once(decoded_, [this] {
+            image_ = decode_();
+            decode_ = nullptr;
+        });
+    }
+
+    std::function<PreparedImage()> decode_;
+    std::once_flag decoded_;
+    PreparedImage image_;
+};
 
 std::unique_ptr<host::sys::MappedFile> mapArchive(const char* path) {
     auto mapped = File().MapFileBinary(path, kChunk, true);
@@ -96,33 +140,45 @@ void clsLoadData::LoadImage() {
         1, 1,
         pfrmHDC_->bitmap().monochrome() ? host::gdi::Bitmap::Format::Monochrome
                                         : host::gdi::Bitmap::Format::Colour);
-    // The stretched backgrounds are only restored here: each is decoded when
-    // first asked for, or ahead on the picture store's thread.
+    // The records made later are only restored here.
     OrderedWork<std::optional<PreparedImage>> prepared(
         records.size(), decodeThreads_, [&](std::size_t i) -> std::optional<PreparedImage> {
             const std::span<std::uint8_t> restored = RestoreImageRecord(archive->bytes(), i);
-            if (records[i].stretched) return std::nullopt;
+            if (!drawnBeforeTheTitle(records[i].name)) return std::nullopt;
             PreparedImage image = DecodeImageRecord(restored, i, *like);
             releasePages(restored);
             return image;
         });
+    const auto decode = [archive, like](std::size_t i) {
+        const std::span<const std::uint8_t> bytes = RecordBytes(*archive, i);
+        PreparedImage image = DecodeImageRecord(bytes, i, *like);
+        releasePages(bytes);
+        return image;
+    };
     loadWithProgress(*this, "画像データを展開中", records, [&](std::size_t i, const auto& record) {
         const std::string name(record.name);
         std::optional<PreparedImage> image = prepared.take(i);
-        if (!image) {
-            Images().AddDeferredImage(
-                name,
-                [archive, like, i] {
-                    const std::span<const std::uint8_t> bytes = RecordBytes(*archive, i);
-                    auto picture = DecodeImageRecord(bytes, i, *like).picture;
-                    releasePages(bytes);
-                    return picture;
-                },
-                AssetTable::kStretchWidth, AssetTable::kStretchHeight);
+        if (image) {
+            Images().AddImage(name, image->picture, image->width, image->height);
+            if (image->keyed)
+                Images().AddDeferredImage(
+                    name + "mask", [keyed = image->keyed] { return keyed->Mask(); }, image->width,
+                    image->height, clsImages::Ahead::Never);
             return;
         }
-        Images().AddImage(name, image->picture, image->width, image->height);
-        if (image->mask) Images().AddImage(name + "mask", image->mask, image->width, image->height);
+        if (record.stretched) {
+            Images().AddDeferredImage(
+                name, [decode, i] { return decode(i).picture; }, AssetTable::kStretchWidth,
+                AssetTable::kStretchHeight);
+            return;
+        }
+        const auto deferred = std::make_shared<DeferredRecord>([decode, i] { return decode(i); });
+        Images().AddDeferredImage(
+            name, [deferred] { return deferred->TakePicture(); }, record.width, record.height,
+            clsImages::Ahead::Later);
+        Images().AddDeferredImage(
+            name + "mask", [deferred] { return deferred->Mask(); }, record.width, record.height,
+            clsImages::Ahead::Never);
     });
     Images().MakeDeferredImagesAhead();
 }

@@ -66,9 +66,7 @@ PreparedImage DecodeImageRecord(std::span<const std::uint8_t> restored, std::siz
             }
         }
     }
-    if (!record.stretched) {
-        image.mask = CreateMaskDC(*image.picture, toInteger(image.width), toInteger(image.height),
-                                  host::gdi::kWhite, hRefDC);
-    }
+    if (!record.stretched)
+        image.keyed = std::make_shared<const KeyedPixels>(image.picture->bitmap(), host::gdi::kWhite);
     return image;
 }

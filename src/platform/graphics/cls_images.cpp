@@ -3,6 +3,9 @@
 #include "host/gdi/blit.h"
 #include "host/runtime/runtime_error.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 using host::runtime::ErrorNumber;
 using host::runtime::RuntimeError;
 
@@ -25,23 +28,24 @@ void clsImages::SetImage(host::gdi::Drawable& pPB, const std::string& ImageName)
 bool clsImages::AddImage(const std::string& ImageName, std::unique_ptr<host::gdi::DeviceContext>& ImageHDC,
                          std::int32_t pWidth, std::int32_t pHeight) {
     if (!ImageHDC || byName_.contains(ImageName)) return false;
-    return store(ImageName, std::move(ImageHDC), nullptr, pWidth, pHeight);
+    return store(ImageName, std::move(ImageHDC), nullptr, Ahead::Never, pWidth, pHeight);
 }
 
 bool clsImages::AddDeferredImage(const std::string& ImageName, Maker make, std::int32_t pWidth,
-                                 std::int32_t pHeight) {
+                                 std::int32_t pHeight, Ahead ahead) {
     if (!make || byName_.contains(ImageName)) return false;
-    return store(ImageName, nullptr, std::move(make), pWidth, pHeight);
+    return store(ImageName, nullptr, std::move(make), ahead, pWidth, pHeight);
 }
 
 bool clsImages::store(const std::string& ImageName, std::unique_ptr<host::gdi::DeviceContext> context,
-                      Maker make, std::int32_t pWidth, std::int32_t pHeight) {
+                      Maker make, Ahead ahead, std::int32_t pWidth, std::int32_t pHeight) {
     auto stored = std::make_unique<Stored>();
     stored->image.Name(ImageName);
     stored->image.Width(pWidth);
     stored->image.Height(pHeight);
     stored->image.HDC(std::move(context));
     stored->make = std::move(make);
+    stored->ahead = ahead;
     byName_.emplace(ImageName, stored.get());
     images_.push_back(std::move(stored));
     return true;
@@ -49,11 +53,16 @@ bool clsImages::store(const std::string& ImageName, std::unique_ptr<host::gdi::D
 
 void clsImages::MakeDeferredImagesAhead() {
     std::vector<Stored*> waiting;
-    for (const auto& stored : images_)
-        if (stored->make) waiting.push_back(stored.get());
+    for (const Ahead turn : {Ahead::First, Ahead::Later})
+        for (const auto& stored : images_)
+            if (stored->make && stored->ahead == turn) waiting.push_back(stored.get());
     if (waiting.empty()) return;
     // A jthread given a new one stops and joins the one before.
     ahead_ = std::jthread([waiting = std::move(waiting)](const std::stop_token& stop) {
+        // Runs only on a core nothing else wants, so the start-up it overlaps
+        // keeps its pace; a caller waiting for a picture under way frees one.
+        const sched_param idle{};
+        ::pthread_setschedparam(::pthread_self(), SCHED_IDLE, &idle);
         for (Stored* stored : waiting) {
             if (stop.stop_requested()) return;
             try {

@@ -17,7 +17,7 @@
 // size. The store owns the contexts it accepts and deletes them, in the order
 // they were added, when it ends. Names are compared exactly. A picture may be
 // stored before it is made: it is made once, by the first thread that asks
-// for its context, or ahead of that on the store's own thread.
+// for its context, or ahead of that on the store's own thread if so stored.
 class clsImages {
   public:
     clsImages() = default;
@@ -36,10 +36,14 @@ class clsImages {
                   std::int32_t pWidth, std::int32_t pHeight);
 
     using Maker = std::function<std::unique_ptr<host::gdi::DeviceContext>()>;
+    // When the store's own thread makes a deferred picture: among the first,
+    // after those, or never (only on first use).
+    enum class Ahead { First, Later, Never };
     // Stores a picture of that size that make will give; false as AddImage.
-    bool AddDeferredImage(const std::string& ImageName, Maker make, std::int32_t pWidth,
-                          std::int32_t pHeight);
-    // Makes every picture not yet made, in the order stored, on a thread of
+    bool AddDeferredImage(const std::string& ImageName, Maker make, std::int32_t pWidth, std::int32_t pHeight,
+                          Ahead ahead = Ahead::First);
+    // Makes every picture not yet made that is to be made ahead, the First
+    // ones and then the Later ones, each in the order stored, on a thread of
     // the store's own, while the store keeps answering.
     void MakeDeferredImagesAhead();
 
@@ -52,11 +56,12 @@ class clsImages {
     struct Stored {
         clsHDCImage image;
         Maker make;
+        Ahead ahead = Ahead::Never;
         std::once_flag made;
     };
 
     bool store(const std::string& ImageName, std::unique_ptr<host::gdi::DeviceContext> context, Maker make,
-               std::int32_t pWidth, std::int32_t pHeight);
+               Ahead ahead, std::int32_t pWidth, std::int32_t pHeight);
     Stored& find(const std::string& ImageName) const;
     static void makeOnce(Stored& stored);
 

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -171,6 +172,63 @@ TEST(clsImages, AStoreEndingWhileMakingAheadStopsItsThreadFirst) {
     const int atEnd = made;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(made, atEnd) << "nothing is made once the store is gone";
+}
+
+// A picture stored to be made only on first use: the store's own thread
+// leaves it, concurrent first callers get the one context made once, and a
+// store ending before anyone asks never makes it.
+TEST(clsImages, PicturesMadeOnlyOnFirstUseAreMadeOnceByTheFirstCaller) {
+    std::atomic<int> made = 0;
+    const auto maker = [&made] {
+        ++made;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return std::make_unique<DeviceContext>(8, 6);
+    };
+    {
+        clsImages images;
+        ASSERT_TRUE(images.AddDeferredImage(
+            "背景", [] { return std::make_unique<DeviceContext>(8, 6); }, 8, 6));
+        ASSERT_TRUE(images.AddDeferredImage("仮面", maker, 8, 6, clsImages::Ahead::Never));
+        images.MakeDeferredImagesAhead();
+        images.GetImageHDC("背景");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(made, 0) << "not made ahead";
+
+        std::vector<DeviceContext*> seen(8);
+        std::vector<std::jthread> callers;
+        for (auto& context : seen)
+            callers.emplace_back([&images, &context] { context = &images.GetImageHDC("仮面"); });
+        callers.clear();
+        EXPECT_EQ(made, 1);
+        for (DeviceContext* context : seen)
+            EXPECT_EQ(context, seen.front());
+    }
+    {
+        clsImages images;
+        images.AddDeferredImage("仮面", maker, 8, 6, clsImages::Ahead::Never);
+        images.MakeDeferredImagesAhead();
+    }
+    EXPECT_EQ(made, 1) << "nothing is made for a store that is gone";
+}
+
+TEST(clsImages, AheadMakesTheFirstPicturesBeforeTheLaterOnes) {
+    std::vector<std::string> order;
+    std::promise<void> lastMade;
+    const auto maker = [&](std::string name) {
+        return [&, name] {
+            order.push_back(name);
+            if (order.size() == 4) lastMade.set_value();
+            return std::make_unique<DeviceContext>(2, 2);
+        };
+    };
+    clsImages images;
+    images.AddDeferredImage("後1", maker("後1"), 2, 2, clsImages::Ahead::Later);
+    images.AddDeferredImage("先1", maker("先1"), 2, 2, clsImages::Ahead::First);
+    images.AddDeferredImage("後2", maker("後2"), 2, 2, clsImages::Ahead::Later);
+    images.AddDeferredImage("先2", maker("先2"), 2, 2);
+    images.MakeDeferredImagesAhead();
+    ASSERT_EQ(lastMade.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(order, (std::vector<std::string>{"先1", "先2", "後1", "後2"}));
 }
 
 TEST(Images, IsReachableOnlyWhileInstalled) {
