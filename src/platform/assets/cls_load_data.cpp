@@ -39,35 +39,6 @@ bool drawnBeforeTheTitle(std::string_view name) {
            kDrawnBeforeTheTitle.end();
 }
 
-// A masked record decoded once, by whichever of its picture and its mask is
-// asked for first.
-class DeferredRecord {
-  public:
-    explicit DeferredRecord(std::function<PreparedImage()> decode) : decode_(std::move(decode)) {}
-
-    // Called once.
-    std::unique_ptr<host::gdi::DeviceContext> TakePicture() {
-        decodeOnce();
-        return std::move(image_.picture);
-    }
-    std::unique_ptr<host::gdi::DeviceContext> Mask() {
-        decodeOnce();
-        return image_.keyed->Mask();
-    }
-
-  private:
-    void decodeOnce() {
-        std::call_once(decoded_, [this] {
-            image_ = decode_();
-            decode_ = nullptr;
-        });
-    }
-
-    std::function<PreparedImage()> decode_;
-    std::once_flag decoded_;
-    PreparedImage image_;
-};
-
 std::unique_ptr<host::sys::MappedFile> mapArchive(const char* path) {
     auto mapped = File().MapFileBinary(path, kChunk, true);
     if (!mapped) throw RuntimeError(ErrorNumber::SubscriptOutOfRange, std::string(path) + " cannot be read");
@@ -99,14 +70,43 @@ void releasePages(std::span<const std::uint8_t> record) {
         ::madvise(const_cast<std::uint8_t*>(record.data()) + (begin - first), end - begin, MADV_DONTNEED);
 }
 
-// Record index of the image archive, already restored.
-std::span<const std::uint8_t> RecordBytes(const host::sys::MappedFile& archive, std::size_t index) {
-    const auto records = AssetTable::ImageRecords();
-    const auto first = static_cast<std::size_t>(records[index].first);
-    const auto last =
-        static_cast<std::size_t>(AssetTable::LastByte(records, index, AssetTable::kImageArchiveSize));
-    return archive.bytes().subspan(first, last - first + 1);
-}
+// A record left undecoded at load: restored and decoded once, by whichever
+// of its picture and its mask is asked for first; its memory in the archive
+// is given back once it is decoded.
+class DeferredRecord {
+  public:
+    DeferredRecord(std::shared_ptr<const host::sys::MappedFile> archive,
+                   std::shared_ptr<const host::gdi::DeviceContext> like, std::size_t index)
+        : archive_(std::move(archive)), like_(std::move(like)), index_(index) {}
+
+    // Called once.
+    std::unique_ptr<host::gdi::DeviceContext> TakePicture() {
+        decodeOnce();
+        return std::move(image_.picture);
+    }
+    std::unique_ptr<host::gdi::DeviceContext> Mask() {
+        decodeOnce();
+        return image_.keyed->Mask();
+    }
+
+  private:
+    void decodeOnce() {
+        // Apart, so a decode that failed and is tried again restores nothing twice.
+        std::call_once(restored_, [this] { bytes_ = RestoreImageRecord(archive_->bytes(), index_); });
+        std::call_once(decoded_, [this] {
+            image_ = DecodeImageRecord(bytes_, index_, *like_);
+            releasePages(bytes_);
+        });
+    }
+
+    std::shared_ptr<const host::sys::MappedFile> archive_;
+    std::shared_ptr<const host::gdi::DeviceContext> like_;
+    std::size_t index_;
+    std::once_flag restored_;
+    std::span<const std::uint8_t> bytes_;
+    std::once_flag decoded_;
+    PreparedImage image_;
+};
 
 } // namespace
 
@@ -130,7 +130,7 @@ void clsLoadData::requireData() const {
 
 void clsLoadData::LoadImage() {
     requireData();
-    // Kept by the backgrounds not yet made; a record's memory is given back
+    // Kept by the pictures not yet made; a record's memory is given back
     // once it is decoded.
     const std::shared_ptr<const host::sys::MappedFile> archive = mapArchive(AssetTable::kImageArchivePath);
     const auto records = AssetTable::ImageRecords();
@@ -140,21 +140,18 @@ void clsLoadData::LoadImage() {
         1, 1,
         pfrmHDC_->bitmap().monochrome() ? host::gdi::Bitmap::Format::Monochrome
                                         : host::gdi::Bitmap::Format::Colour);
-    // The records made later are only restored here.
+    // The records made later are only checked to lie inside the archive here.
     OrderedWork<std::optional<PreparedImage>> prepared(
         records.size(), decodeThreads_, [&](std::size_t i) -> std::optional<PreparedImage> {
+            if (!drawnBeforeTheTitle(records[i].name)) {
+                CheckImageRecord(archive->bytes(), i);
+                return std::nullopt;
+            }
             const std::span<std::uint8_t> restored = RestoreImageRecord(archive->bytes(), i);
-            if (!drawnBeforeTheTitle(records[i].name)) return std::nullopt;
             PreparedImage image = DecodeImageRecord(restored, i, *like);
             releasePages(restored);
             return image;
         });
-    const auto decode = [archive, like](std::size_t i) {
-        const std::span<const std::uint8_t> bytes = RecordBytes(*archive, i);
-        PreparedImage image = DecodeImageRecord(bytes, i, *like);
-        releasePages(bytes);
-        return image;
-    };
     loadWithProgress(*this, "画像データを展開中", records, [&](std::size_t i, const auto& record) {
         const std::string name(record.name);
         std::optional<PreparedImage> image = prepared.take(i);
@@ -166,13 +163,13 @@ void clsLoadData::LoadImage() {
                     image->height, clsImages::Ahead::Never);
             return;
         }
+        const auto deferred = std::make_shared<DeferredRecord>(archive, like, i);
         if (record.stretched) {
             Images().AddDeferredImage(
-                name, [decode, i] { return decode(i).picture; }, AssetTable::kStretchWidth,
+                name, [deferred] { return deferred->TakePicture(); }, AssetTable::kStretchWidth,
                 AssetTable::kStretchHeight);
             return;
         }
-        const auto deferred = std::make_shared<DeferredRecord>([decode, i] { return decode(i); });
         Images().AddDeferredImage(
             name, [deferred] { return deferred->TakePicture(); }, record.width, record.height,
             clsImages::Ahead::Later);

@@ -34,5 +34,7 @@ PreparedImage PrepareImage(std::span<std::uint8_t> archive, std::size_t index,
 // lie inside it (else the subscript error, 9) and restored in place; then
 // those restored bytes made ready, on any thread and at any later time.
 std::span<std::uint8_t> RestoreImageRecord(std::span<std::uint8_t> archive, std::size_t index);
+// Only the check of RestoreImageRecord, leaving the bytes as they are.
+void CheckImageRecord(std::span<std::uint8_t> archive, std::size_t index);
 PreparedImage DecodeImageRecord(std::span<const std::uint8_t> restored, std::size_t index,
                                 const host::gdi::DeviceContext& hRefDC);
