@@ -3,8 +3,15 @@
 #include "host/gdi/blit.h"
 #include "host/runtime/runtime_error.h"
 
-#include <pthread.h>
-#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// The niceness the store's thread makes the later pictures at.
+constexpr int kLaterNice = 10;
+
+} // namespace
 
 using host::runtime::ErrorNumber;
 using host::runtime::RuntimeError;
@@ -52,27 +59,36 @@ bool clsImages::store(const std::string& ImageName, std::unique_ptr<host::gdi::D
 }
 
 void clsImages::MakeDeferredImagesAhead() {
-    std::vector<Stored*> waiting;
-    for (const Ahead turn : {Ahead::First, Ahead::Later})
-        for (const auto& stored : images_)
-            if (stored->make && stored->ahead == turn) waiting.push_back(stored.get());
-    if (waiting.empty()) return;
+    std::vector<Stored*> first;
+    std::vector<Stored*> later;
+    for (const auto& stored : images_) {
+        if (!stored->make) continue;
+        if (stored->ahead == Ahead::First) first.push_back(stored.get());
+        if (stored->ahead == Ahead::Later) later.push_back(stored.get());
+    }
+    if (first.empty() && later.empty()) return;
     // A jthread given a new one stops and joins the one before.
-    ahead_ = std::jthread([waiting = std::move(waiting)](const std::stop_token& stop) {
-        // Runs only on a core nothing else wants, so the start-up it overlaps
-        // keeps its pace; a caller waiting for a picture under way frees one.
-        const sched_param idle{};
-        ::pthread_setschedparam(::pthread_self(), SCHED_IDLE, &idle);
-        for (Stored* stored : waiting) {
-            if (stop.stop_requested()) return;
-            try {
-                makeOnce(*stored);
-            } catch (...) {
-                // Whoever asks for the picture next makes it and sees the failure.
-                return;
-            }
-        }
+    ahead_ = std::jthread([first = std::move(first), later = std::move(later)](const std::stop_token& stop) {
+        if (!makeEach(first, stop)) return;
+        // The later ones yield most of a core to the work they overlap, yet
+        // keep enough of it that a caller waiting for one under way is not
+        // held long.
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kLaterNice);
+        makeEach(later, stop);
     });
+}
+
+bool clsImages::makeEach(const std::vector<Stored*>& pictures, const std::stop_token& stop) {
+    for (Stored* stored : pictures) {
+        if (stop.stop_requested()) return false;
+        try {
+            makeOnce(*stored);
+        } catch (...) {
+            // Whoever asks for the picture next makes it and sees the failure.
+            return false;
+        }
+    }
+    return true;
 }
 
 void clsImages::makeOnce(Stored& stored) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -43,8 +44,8 @@ class clsImages {
     bool AddDeferredImage(const std::string& ImageName, Maker make, std::int32_t pWidth, std::int32_t pHeight,
                           Ahead ahead = Ahead::First);
     // Makes every picture not yet made that is to be made ahead, the First
-    // ones and then the Later ones, each in the order stored, on a thread of
-    // the store's own, while the store keeps answering.
+    // ones and then, at a lower priority, the Later ones, each in the order
+    // stored, on a thread of the store's own, while the store keeps answering.
     void MakeDeferredImagesAhead();
 
     // These raise the invalid-call error (5) for a name not stored.
@@ -64,6 +65,8 @@ class clsImages {
                Ahead ahead, std::int32_t pWidth, std::int32_t pHeight);
     Stored& find(const std::string& ImageName) const;
     static void makeOnce(Stored& stored);
+    // False once stopped or after a failure.
+    static bool makeEach(const std::vector<Stored*>& pictures, const std::stop_token& stop);
 
     std::vector<std::unique_ptr<Stored>> images_;
     std::unordered_map<std::string, Stored*> byName_;
