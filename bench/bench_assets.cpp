@@ -1,9 +1,9 @@
 // The whole asset load of start-up: both archives mapped, every record
 // restored or checked, the pictures the title draws decoded and keyed (the
-// rest, and every mask, are left to first use and the picture store's own
-// thread). Pictures decoded on 1 thread (the serial load), 2, and as many as
-// the machine has cores (the default); wall-clock time, since the calling
-// thread mostly waits.
+// backgrounds are left to the picture store's own thread, the other pictures
+// and every mask to first use). Pictures decoded on 1 thread (the serial
+// load), 2, and as many as the machine has cores (the default); wall-clock
+// time, since the calling thread mostly waits.
 // Beside it, the decoders' own share: every picture record decoded on one
 // thread and dropped, nothing read, copied, masked or stored.
 #include "platform/assets/asset_table.h"
@@ -113,9 +113,8 @@ void BM_FirstUseOfABackground(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstUseOfABackground)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// What a battle waits for when it first draws an effect or a monster not yet
-// made ahead: each masked record decoded with its white keyed, and its mask
-// made of that.
+// What a battle waits for when it first draws an effect or a monster: each
+// masked record decoded with its white keyed, and its mask made of that.
 void BM_FirstUseOfAMaskedPictureAndItsMask(benchmark::State& state) {
     using host::runtime::ScopedInstall;
     ScopedInstall folder(host::sys::installedProgramFolder,

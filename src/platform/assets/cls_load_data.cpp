@@ -29,8 +29,8 @@ namespace {
 constexpr std::int32_t kChunk = 10000;
 
 // The pictures the title's screens draw while they are laid out, made at
-// load. Every other picture is made on first use, or ahead on the picture
-// store's thread; every mask is made on first use.
+// load. The stretched backgrounds are made on first use or ahead on the
+// picture store's thread; every other picture and every mask on first use.
 constexpr std::array<std::string_view, 6> kDrawnBeforeTheTitle{"チェック", "企業",       "不満",
                                                                "調子",     "スクロール", "スライダー左右"};
 
@@ -96,6 +96,9 @@ class DeferredRecord {
         std::call_once(decoded_, [this] {
             image_ = DecodeImageRecord(bytes_, index_, *like_);
             releasePages(bytes_);
+            // The archive goes with the last record not yet made.
+            archive_ = nullptr;
+            like_ = nullptr;
         });
     }
 
@@ -160,7 +163,7 @@ void clsLoadData::LoadImage() {
             if (image->keyed)
                 Images().AddDeferredImage(
                     name + "mask", [keyed = image->keyed] { return keyed->Mask(); }, image->width,
-                    image->height, clsImages::Ahead::Never);
+                    image->height, clsImages::Ahead::No);
             return;
         }
         const auto deferred = std::make_shared<DeferredRecord>(archive, like, i);
@@ -172,10 +175,10 @@ void clsLoadData::LoadImage() {
         }
         Images().AddDeferredImage(
             name, [deferred] { return deferred->TakePicture(); }, record.width, record.height,
-            clsImages::Ahead::Later);
+            clsImages::Ahead::No);
         Images().AddDeferredImage(
             name + "mask", [deferred] { return deferred->Mask(); }, record.width, record.height,
-            clsImages::Ahead::Never);
+            clsImages::Ahead::No);
     });
     Images().MakeDeferredImagesAhead();
 }

@@ -19,8 +19,8 @@
 // threads, ahead of their turn; the events and the store stay on the calling
 // thread. With one thread, each record is done on the calling thread when
 // its turn comes. The other pictures are stored undecoded: the picture store
-// restores and makes each when first asked for, and ahead on a thread of its
-// own, the stretched backgrounds first. Masks are made when first asked for.
+// restores and makes each when first asked for, and the stretched backgrounds
+// also ahead on a thread of its own. Masks are made when first asked for.
 // The archives are mapped into memory rather than copied. SetData comes first.
 class clsLoadData {
   public:

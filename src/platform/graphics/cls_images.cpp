@@ -3,16 +3,6 @@
 #include "host/gdi/blit.h"
 #include "host/runtime/runtime_error.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
-namespace {
-
-// The niceness the store's thread makes the later pictures at.
-constexpr int kLaterNice = 10;
-
-} // namespace
-
 using host::runtime::ErrorNumber;
 using host::runtime::RuntimeError;
 
@@ -35,7 +25,7 @@ void clsImages::SetImage(host::gdi::Drawable& pPB, const std::string& ImageName)
 bool clsImages::AddImage(const std::string& ImageName, std::unique_ptr<host::gdi::DeviceContext>& ImageHDC,
                          std::int32_t pWidth, std::int32_t pHeight) {
     if (!ImageHDC || byName_.contains(ImageName)) return false;
-    return store(ImageName, std::move(ImageHDC), nullptr, Ahead::Never, pWidth, pHeight);
+    return store(ImageName, std::move(ImageHDC), nullptr, Ahead::No, pWidth, pHeight);
 }
 
 bool clsImages::AddDeferredImage(const std::string& ImageName, Maker make, std::int32_t pWidth,
@@ -59,36 +49,22 @@ bool clsImages::store(const std::string& ImageName, std::unique_ptr<host::gdi::D
 }
 
 void clsImages::MakeDeferredImagesAhead() {
-    std::vector<Stored*> first;
-    std::vector<Stored*> later;
-    for (const auto& stored : images_) {
-        if (!stored->make) continue;
-        if (stored->ahead == Ahead::First) first.push_back(stored.get());
-        if (stored->ahead == Ahead::Later) later.push_back(stored.get());
-    }
-    if (first.empty() && later.empty()) return;
+    std::vector<Stored*> waiting;
+    for (const auto& stored : images_)
+        if (stored->make && stored->ahead == Ahead::Yes) waiting.push_back(stored.get());
+    if (waiting.empty()) return;
     // A jthread given a new one stops and joins the one before.
-    ahead_ = std::jthread([first = std::move(first), later = std::move(later)](const std::stop_token& stop) {
-        if (!makeEach(first, stop)) return;
-        // The later ones yield most of a core to the work they overlap, yet
-        // keep enough of it that a caller waiting for one under way is not
-        // held long.
-        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kLaterNice);
-        makeEach(later, stop);
-    });
-}
-
-bool clsImages::makeEach(const std::vector<Stored*>& pictures, const std::stop_token& stop) {
-    for (Stored* stored : pictures) {
-        if (stop.stop_requested()) return false;
-        try {
-            makeOnce(*stored);
-        } catch (...) {
-            // Whoever asks for the picture next makes it and sees the failure.
-            return false;
+    ahead_ = std::jthread([waiting = std::move(waiting)](const std::stop_token& stop) {
+        for (Stored* stored : waiting) {
+            if (stop.stop_requested()) return;
+            try {
+                makeOnce(*stored);
+            } catch (...) {
+                // Whoever asks for the picture next makes it and sees the failure.
+                return;
+            }
         }
-    }
-    return true;
+    });
 }
 
 void clsImages::makeOnce(Stored& stored) {

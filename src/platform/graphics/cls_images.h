@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <stop_token>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -37,14 +36,13 @@ class clsImages {
                   std::int32_t pWidth, std::int32_t pHeight);
 
     using Maker = std::function<std::unique_ptr<host::gdi::DeviceContext>()>;
-    // When the store's own thread makes a deferred picture: among the first,
-    // after those, or never (only on first use).
-    enum class Ahead { First, Later, Never };
+    // Whether the store's own thread makes a deferred picture ahead of its
+    // first use.
+    enum class Ahead { Yes, No };
     // Stores a picture of that size that make will give; false as AddImage.
     bool AddDeferredImage(const std::string& ImageName, Maker make, std::int32_t pWidth, std::int32_t pHeight,
-                          Ahead ahead = Ahead::First);
-    // Makes every picture not yet made that is to be made ahead, the First
-    // ones and then, at a lower priority, the Later ones, each in the order
+                          Ahead ahead = Ahead::Yes);
+    // Makes every picture not yet made that is to be made ahead, in the order
     // stored, on a thread of the store's own, while the store keeps answering.
     void MakeDeferredImagesAhead();
 
@@ -57,7 +55,7 @@ class clsImages {
     struct Stored {
         clsHDCImage image;
         Maker make;
-        Ahead ahead = Ahead::Never;
+        Ahead ahead = Ahead::No;
         std::once_flag made;
     };
 
@@ -65,8 +63,6 @@ class clsImages {
                Ahead ahead, std::int32_t pWidth, std::int32_t pHeight);
     Stored& find(const std::string& ImageName) const;
     static void makeOnce(Stored& stored);
-    // False once stopped or after a failure.
-    static bool makeEach(const std::vector<Stored*>& pictures, const std::stop_token& stop);
 
     std::vector<std::unique_ptr<Stored>> images_;
     std::unordered_map<std::string, Stored*> byName_;

@@ -9,7 +9,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -188,7 +187,7 @@ TEST(clsImages, PicturesMadeOnlyOnFirstUseAreMadeOnceByTheFirstCaller) {
         clsImages images;
         ASSERT_TRUE(images.AddDeferredImage(
             "背景", [] { return std::make_unique<DeviceContext>(8, 6); }, 8, 6));
-        ASSERT_TRUE(images.AddDeferredImage("仮面", maker, 8, 6, clsImages::Ahead::Never));
+        ASSERT_TRUE(images.AddDeferredImage("仮面", maker, 8, 6, clsImages::Ahead::No));
         images.MakeDeferredImagesAhead();
         images.GetImageHDC("背景");
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -205,30 +204,10 @@ TEST(clsImages, PicturesMadeOnlyOnFirstUseAreMadeOnceByTheFirstCaller) {
     }
     {
         clsImages images;
-        images.AddDeferredImage("仮面", maker, 8, 6, clsImages::Ahead::Never);
+        images.AddDeferredImage("仮面", maker, 8, 6, clsImages::Ahead::No);
         images.MakeDeferredImagesAhead();
     }
     EXPECT_EQ(made, 1) << "nothing is made for a store that is gone";
-}
-
-TEST(clsImages, AheadMakesTheFirstPicturesBeforeTheLaterOnes) {
-    std::vector<std::string> order;
-    std::promise<void> lastMade;
-    const auto maker = [&](std::string name) {
-        return [&, name] {
-            order.push_back(name);
-            if (order.size() == 4) lastMade.set_value();
-            return std::make_unique<DeviceContext>(2, 2);
-        };
-    };
-    clsImages images;
-    images.AddDeferredImage("後1", maker("後1"), 2, 2, clsImages::Ahead::Later);
-    images.AddDeferredImage("先1", maker("先1"), 2, 2, clsImages::Ahead::First);
-    images.AddDeferredImage("後2", maker("後2"), 2, 2, clsImages::Ahead::Later);
-    images.AddDeferredImage("先2", maker("先2"), 2, 2);
-    images.MakeDeferredImagesAhead();
-    ASSERT_EQ(lastMade.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    EXPECT_EQ(order, (std::vector<std::string>{"先1", "先2", "後1", "後2"}));
 }
 
 TEST(Images, IsReachableOnlyWhileInstalled) {
