@@ -1,8 +1,9 @@
 // The whole asset load of start-up: the image archive mapped and the sound
-// archive opened, every record restored, every picture but the backgrounds decoded and masked (those are
-// left to the picture store's own thread). Pictures decoded
-// on 1 thread (the serial load), 2, and as many as the machine has cores
-// (the default); wall-clock time, since the calling thread mostly waits.
+// archive opened, every record restored or checked, the pictures the title
+// draws decoded and keyed (the backgrounds are left to the picture store's
+// own thread, the other pictures and every mask to first use). Pictures
+// decoded on 1 thread (the serial load), 2, and as many as the machine has
+// cores (the default); wall-clock time, since the calling thread mostly waits.
 // Beside it, the decoders' own share: every picture record decoded on one
 // thread and dropped, nothing read, copied, masked or stored. And the sound
 // archive's load alone, with a backend that decodes nothing.
@@ -113,6 +114,36 @@ void BM_FirstUseOfABackground(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstUseOfABackground)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// What a battle waits for when it first draws an effect or a monster: each
+// masked record decoded with its white keyed, and its mask made of that.
+void BM_FirstUseOfAMaskedPictureAndItsMask(benchmark::State& state) {
+    using host::runtime::ScopedInstall;
+    ScopedInstall folder(host::sys::installedProgramFolder,
+                         std::make_unique<std::filesystem::path>(host::sys::programFolder().parent_path()));
+    ScopedSilentServices services;
+    ScopedInstall file(gFile, std::make_unique<clsFile>());
+    const auto archive = File().MapFileBinary(AssetTable::kImageArchivePath, 1 << 20, false);
+    if (!archive) {
+        state.SkipWithError("the image archive cannot be read");
+        return;
+    }
+    const auto records = AssetTable::ImageRecords();
+    std::vector<std::pair<std::size_t, std::span<std::uint8_t>>> masked;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::span<std::uint8_t> restored = RestoreImageRecord(archive->bytes(), i);
+        if (!records[i].stretched) masked.emplace_back(i, restored);
+    }
+    const host::gdi::DeviceContext like(1, 1);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& [index, bytes] = masked[next++ % masked.size()];
+        PreparedImage image = DecodeImageRecord(bytes, index, like);
+        const auto mask = image.keyed->Mask();
+        benchmark::DoNotOptimize(mask->bitmap().row(0));
+    }
+}
+BENCHMARK(BM_FirstUseOfAMaskedPictureAndItsMask)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A backend that keeps what it is given as the mixer does (the music's
 // source, a copy of each effect) and decodes nothing.

@@ -27,7 +27,9 @@ inline void loadPictures(const std::vector<std::string>& names, const host::gdi:
             if (records[i].name != name) continue;
             PreparedImage image = PrepareImage(archive, i, reference);
             Images().AddImage(name, image.picture, image.width, image.height);
-            if (image.mask) Images().AddImage(name + "mask", image.mask, image.width, image.height);
+            if (!image.keyed) continue;
+            auto mask = image.keyed->Mask();
+            Images().AddImage(name + "mask", mask, image.width, image.height);
         }
     }
 }

@@ -12,9 +12,13 @@
 #include "host/sys/read_only_file.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sched.h>
+#include <string_view>
 #include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
@@ -25,6 +29,17 @@ using host::runtime::RuntimeError;
 namespace {
 
 constexpr std::int32_t kChunk = 10000;
+
+// The pictures the title's screens draw while they are laid out, made at
+// load. The stretched backgrounds are made on first use or ahead on the
+// picture store's thread; every other picture and every mask on first use.
+constexpr std::array<std::string_view, 6> kDrawnBeforeTheTitle{"チェック", "企業",       "不満",
+                                                               "調子",     "スクロール", "スライダー左右"};
+
+bool drawnBeforeTheTitle(std::string_view name) {
+    return std::find(kDrawnBeforeTheTitle.begin(), kDrawnBeforeTheTitle.end(), name) !=
+           kDrawnBeforeTheTitle.end();
+}
 
 std::unique_ptr<host::sys::MappedFile> mapArchive(const char* path) {
     auto mapped = File().MapFileBinary(path, kChunk, true);
@@ -66,14 +81,46 @@ void releasePages(std::span<const std::uint8_t> record) {
         ::madvise(const_cast<std::uint8_t*>(record.data()) + (begin - first), end - begin, MADV_DONTNEED);
 }
 
-// Record index of the image archive, already restored.
-std::span<const std::uint8_t> RecordBytes(const host::sys::MappedFile& archive, std::size_t index) {
-    const auto records = AssetTable::ImageRecords();
-    const auto first = static_cast<std::size_t>(records[index].first);
-    const auto last =
-        static_cast<std::size_t>(AssetTable::LastByte(records, index, AssetTable::kImageArchiveSize));
-    return archive.bytes().subspan(first, last - first + 1);
-}
+// A record left undecoded at load: restored and decoded once, by whichever
+// of its picture and its mask is asked for first; its memory in the archive
+// is given back once it is decoded.
+class DeferredRecord {
+  public:
+    DeferredRecord(std::shared_ptr<const host::sys::MappedFile> archive,
+                   std::shared_ptr<const host::gdi::DeviceContext> like, std::size_t index)
+        : archive_(std::move(archive)), like_(std::move(like)), index_(index) {}
+
+    // Called once.
+    std::unique_ptr<host::gdi::DeviceContext> TakePicture() {
+        decodeOnce();
+        return std::move(image_.picture);
+    }
+    std::unique_ptr<host::gdi::DeviceContext> Mask() {
+        decodeOnce();
+        return image_.keyed->Mask();
+    }
+
+  private:
+    void decodeOnce() {
+        // Apart, so a decode that failed and is tried again restores nothing twice.
+        std::call_once(restored_, [this] { bytes_ = RestoreImageRecord(archive_->bytes(), index_); });
+        std::call_once(decoded_, [this] {
+            image_ = DecodeImageRecord(bytes_, index_, *like_);
+            releasePages(bytes_);
+            // The archive goes with the last record not yet made.
+            archive_ = nullptr;
+            like_ = nullptr;
+        });
+    }
+
+    std::shared_ptr<const host::sys::MappedFile> archive_;
+    std::shared_ptr<const host::gdi::DeviceContext> like_;
+    std::size_t index_;
+    std::once_flag restored_;
+    std::span<const std::uint8_t> bytes_;
+    std::once_flag decoded_;
+    PreparedImage image_;
+};
 
 } // namespace
 
@@ -97,7 +144,7 @@ void clsLoadData::requireData() const {
 
 void clsLoadData::LoadImage() {
     requireData();
-    // Kept by the backgrounds not yet made; a record's memory is given back
+    // Kept by the pictures not yet made; a record's memory is given back
     // once it is decoded.
     const std::shared_ptr<const host::sys::MappedFile> archive = mapArchive(AssetTable::kImageArchivePath);
     const auto records = AssetTable::ImageRecords();
@@ -107,12 +154,14 @@ void clsLoadData::LoadImage() {
         1, 1,
         pfrmHDC_->bitmap().monochrome() ? host::gdi::Bitmap::Format::Monochrome
                                         : host::gdi::Bitmap::Format::Colour);
-    // The stretched backgrounds are only restored here: each is decoded when
-    // first asked for, or ahead on the picture store's thread.
+    // The records made later are only checked to lie inside the archive here.
     OrderedWork<std::optional<PreparedImage>> prepared(
         records.size(), decodeThreads_, [&](std::size_t i) -> std::optional<PreparedImage> {
+            if (!drawnBeforeTheTitle(records[i].name)) {
+                CheckImageRecord(archive->bytes(), i);
+                return std::nullopt;
+            }
             const std::span<std::uint8_t> restored = RestoreImageRecord(archive->bytes(), i);
-            if (records[i].stretched) return std::nullopt;
             PreparedImage image = DecodeImageRecord(restored, i, *like);
             releasePages(restored);
             return image;
@@ -120,20 +169,27 @@ void clsLoadData::LoadImage() {
     loadWithProgress(*this, "画像データを展開中", records, [&](std::size_t i, const auto& record) {
         const std::string name(record.name);
         std::optional<PreparedImage> image = prepared.take(i);
-        if (!image) {
-            Images().AddDeferredImage(
-                name,
-                [archive, like, i] {
-                    const std::span<const std::uint8_t> bytes = RecordBytes(*archive, i);
-                    auto picture = DecodeImageRecord(bytes, i, *like).picture;
-                    releasePages(bytes);
-                    return picture;
-                },
-                AssetTable::kStretchWidth, AssetTable::kStretchHeight);
+        if (image) {
+            Images().AddImage(name, image->picture, image->width, image->height);
+            if (image->keyed)
+                Images().AddDeferredImage(
+                    name + "mask", [keyed = image->keyed] { return keyed->Mask(); }, image->width,
+                    image->height, clsImages::Ahead::No);
             return;
         }
-        Images().AddImage(name, image->picture, image->width, image->height);
-        if (image->mask) Images().AddImage(name + "mask", image->mask, image->width, image->height);
+        const auto deferred = std::make_shared<DeferredRecord>(archive, like, i);
+        if (record.stretched) {
+            Images().AddDeferredImage(
+                name, [deferred] { return deferred->TakePicture(); }, AssetTable::kStretchWidth,
+                AssetTable::kStretchHeight);
+            return;
+        }
+        Images().AddDeferredImage(
+            name, [deferred] { return deferred->TakePicture(); }, record.width, record.height,
+            clsImages::Ahead::No);
+        Images().AddDeferredImage(
+            name + "mask", [deferred] { return deferred->Mask(); }, record.width, record.height,
+            clsImages::Ahead::No);
     });
     Images().MakeDeferredImagesAhead();
 }

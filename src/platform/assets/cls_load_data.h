@@ -14,11 +14,13 @@
 // archive into the sound manager (MngSound()), restoring each record's
 // scrambled bytes once. Each load raises StartProcess once and LoadProcess
 // before each record, and a record is stored just after its LoadProcess.
-// Pictures are decoded on a pool of decodeThreads threads, ahead of their
-// turn; the events and the store stay on the calling thread. With one
-// thread, each picture is decoded on the calling thread when its turn comes.
-// The stretched backgrounds are stored undecoded: the picture store makes
-// each when first asked for, and all of them ahead on a thread of its own.
+// The image records are checked to lie inside the archive, and the few
+// pictures the title needs restored and decoded, on a pool of decodeThreads
+// threads, ahead of their turn; the events and the store stay on the calling
+// thread. With one thread, each record is done on the calling thread when
+// its turn comes. The other pictures are stored undecoded: the picture store
+// restores and makes each when first asked for, and the stretched backgrounds
+// also ahead on a thread of its own. Masks are made when first asked for.
 // The image archive is mapped into memory rather than copied; the sound
 // archive is read from the file by position, the music as it plays (each
 // read restored as it is made). SetData comes first.

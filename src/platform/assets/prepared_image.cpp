@@ -36,6 +36,12 @@ std::span<std::uint8_t> RestoreImageRecord(std::span<std::uint8_t> archive, std:
     return GetByteRange(archive, records[index].first, last, true);
 }
 
+void CheckImageRecord(std::span<std::uint8_t> archive, std::size_t index) {
+    const auto records = AssetTable::ImageRecords();
+    const std::int32_t last = AssetTable::LastByte(records, index, AssetTable::kImageArchiveSize);
+    GetByteRange(archive, records[index].first, last, false);
+}
+
 PreparedImage DecodeImageRecord(std::span<const std::uint8_t> restored, std::size_t index,
                                 const DeviceContext& hRefDC) {
     const AssetTable::ImageRecord& record = AssetTable::ImageRecords()[index];
@@ -66,9 +72,7 @@ PreparedImage DecodeImageRecord(std::span<const std::uint8_t> restored, std::siz
             }
         }
     }
-    if (!record.stretched) {
-        image.mask = CreateMaskDC(*image.picture, toInteger(image.width), toInteger(image.height),
-                                  host::gdi::kWhite, hRefDC);
-    }
+    if (!record.stretched)
+        image.keyed = std::make_shared<const KeyedPixels>(image.picture->bitmap(), host::gdi::kWhite);
     return image;
 }

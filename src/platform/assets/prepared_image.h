@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/asset_table.h"
+#include "platform/assets/keyed_pixels.h"
 
 #include "host/gdi/device_context.h"
 
@@ -9,12 +10,12 @@
 #include <span>
 
 // One record of the image archive made ready for the picture store, without
-// touching the store, so records can be prepared on any thread: what
-// AddImageFromBytes and AddMaskImage make of it.
+// touching the store, so records can be prepared on any thread.
 struct PreparedImage {
     std::unique_ptr<host::gdi::DeviceContext> picture;
-    // The white-keyed mask; null for a stretched record.
-    std::unique_ptr<host::gdi::DeviceContext> mask;
+    // Where the picture was white, its white-keyed mask made of it on
+    // demand; null for a stretched record.
+    std::shared_ptr<const KeyedPixels> keyed;
     std::int32_t width = 0;
     std::int32_t height = 0;
 };
@@ -22,8 +23,8 @@ struct PreparedImage {
 // Record index of the image table from the archive, its bytes restored in
 // place:
 // decoded at its own size, or stretched to the stretch size, into contexts
-// made like hRefDC; a mask for the masked records, whose white then turns
-// black. A record that does not decode, or whose header gives a picture
+// made like hRefDC; the masked records note where they were white, and
+// their white then turns black. A record that does not decode, or whose header gives a picture
 // larger than the table's size for it, becomes a placeholder of that size.
 // A record lying past the archive's end raises the subscript error (9).
 PreparedImage PrepareImage(std::span<std::uint8_t> archive, std::size_t index,
@@ -33,5 +34,7 @@ PreparedImage PrepareImage(std::span<std::uint8_t> archive, std::size_t index,
 // lie inside it (else the subscript error, 9) and restored in place; then
 // those restored bytes made ready, on any thread and at any later time.
 std::span<std::uint8_t> RestoreImageRecord(std::span<std::uint8_t> archive, std::size_t index);
+// Only the check of RestoreImageRecord, leaving the bytes as they are.
+void CheckImageRecord(std::span<std::uint8_t> archive, std::size_t index);
 PreparedImage DecodeImageRecord(std::span<const std::uint8_t> restored, std::size_t index,
                                 const host::gdi::DeviceContext& hRefDC);

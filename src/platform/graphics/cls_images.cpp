@@ -25,23 +25,24 @@ void clsImages::SetImage(host::gdi::Drawable& pPB, const std::string& ImageName)
 bool clsImages::AddImage(const std::string& ImageName, std::unique_ptr<host::gdi::DeviceContext>& ImageHDC,
                          std::int32_t pWidth, std::int32_t pHeight) {
     if (!ImageHDC || byName_.contains(ImageName)) return false;
-    return store(ImageName, std::move(ImageHDC), nullptr, pWidth, pHeight);
+    return store(ImageName, std::move(ImageHDC), nullptr, Ahead::No, pWidth, pHeight);
 }
 
 bool clsImages::AddDeferredImage(const std::string& ImageName, Maker make, std::int32_t pWidth,
-                                 std::int32_t pHeight) {
+                                 std::int32_t pHeight, Ahead ahead) {
     if (!make || byName_.contains(ImageName)) return false;
-    return store(ImageName, nullptr, std::move(make), pWidth, pHeight);
+    return store(ImageName, nullptr, std::move(make), ahead, pWidth, pHeight);
 }
 
 bool clsImages::store(const std::string& ImageName, std::unique_ptr<host::gdi::DeviceContext> context,
-                      Maker make, std::int32_t pWidth, std::int32_t pHeight) {
+                      Maker make, Ahead ahead, std::int32_t pWidth, std::int32_t pHeight) {
     auto stored = std::make_unique<Stored>();
     stored->image.Name(ImageName);
     stored->image.Width(pWidth);
     stored->image.Height(pHeight);
     stored->image.HDC(std::move(context));
     stored->make = std::move(make);
+    stored->ahead = ahead;
     byName_.emplace(ImageName, stored.get());
     images_.push_back(std::move(stored));
     return true;
@@ -50,7 +51,7 @@ bool clsImages::store(const std::string& ImageName, std::unique_ptr<host::gdi::D
 void clsImages::MakeDeferredImagesAhead() {
     std::vector<Stored*> waiting;
     for (const auto& stored : images_)
-        if (stored->make) waiting.push_back(stored.get());
+        if (stored->make && stored->ahead == Ahead::Yes) waiting.push_back(stored.get());
     if (waiting.empty()) return;
     // A jthread given a new one stops and joins the one before.
     ahead_ = std::jthread([waiting = std::move(waiting)](const std::stop_token& stop) {

@@ -17,7 +17,7 @@
 // size. The store owns the contexts it accepts and deletes them, in the order
 // they were added, when it ends. Names are compared exactly. A picture may be
 // stored before it is made: it is made once, by the first thread that asks
-// for its context, or ahead of that on the store's own thread.
+// for its context, or ahead of that on the store's own thread if so stored.
 class clsImages {
   public:
     clsImages() = default;
@@ -36,11 +36,14 @@ class clsImages {
                   std::int32_t pWidth, std::int32_t pHeight);
 
     using Maker = std::function<std::unique_ptr<host::gdi::DeviceContext>()>;
+    // Whether the store's own thread makes a deferred picture ahead of its
+    // first use.
+    enum class Ahead { Yes, No };
     // Stores a picture of that size that make will give; false as AddImage.
-    bool AddDeferredImage(const std::string& ImageName, Maker make, std::int32_t pWidth,
-                          std::int32_t pHeight);
-    // Makes every picture not yet made, in the order stored, on a thread of
-    // the store's own, while the store keeps answering.
+    bool AddDeferredImage(const std::string& ImageName, Maker make, std::int32_t pWidth, std::int32_t pHeight,
+                          Ahead ahead = Ahead::Yes);
+    // Makes every picture not yet made that is to be made ahead, in the order
+    // stored, on a thread of the store's own, while the store keeps answering.
     void MakeDeferredImagesAhead();
 
     // These raise the invalid-call error (5) for a name not stored.
@@ -52,11 +55,12 @@ class clsImages {
     struct Stored {
         clsHDCImage image;
         Maker make;
+        Ahead ahead = Ahead::No;
         std::once_flag made;
     };
 
     bool store(const std::string& ImageName, std::unique_ptr<host::gdi::DeviceContext> context, Maker make,
-               std::int32_t pWidth, std::int32_t pHeight);
+               Ahead ahead, std::int32_t pWidth, std::int32_t pHeight);
     Stored& find(const std::string& ImageName) const;
     static void makeOnce(Stored& stored);
 

@@ -19,6 +19,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <thread>
 #include <tuple>
 #include <unistd.h>
 
@@ -196,6 +197,46 @@ TEST(ImageLoad, LoadsEveryRecordOnceWithItsMask) {
         }
         EXPECT_EQ(wrong, 0);
     }
+}
+
+// A picture left to be made after the load and its mask, asked for at once by
+// several threads, the mask first: each is one context, and the mask is
+// white exactly where the picture was.
+TEST(ImageLoad, APictureAndItsMaskAskedForAtOnceAfterTheLoadAgree) {
+    Loader loader;
+    loader.load.LoadImage();
+    const auto [record, last] = imageRecord(0);
+    const std::string name(record.name);
+    std::vector<host::gdi::DeviceContext*> masks(4);
+    std::vector<host::gdi::DeviceContext*> pictures(4);
+    {
+        std::vector<std::jthread> callers;
+        for (std::size_t i = 0; i < masks.size(); ++i)
+            callers.emplace_back([&, i] {
+                masks[i] = &Images().GetImageHDC(name + "mask");
+                pictures[i] = &Images().GetImageHDC(name);
+            });
+    }
+    for (std::size_t i = 1; i < masks.size(); ++i) {
+        EXPECT_EQ(masks[i], masks[0]);
+        EXPECT_EQ(pictures[i], pictures[0]);
+    }
+    const auto decoded =
+        host::gdi::DecodePicture(restoredRecord(readFile(realData("quorvelimage.kpz")), record.first, last),
+                                 {record.width, record.height});
+    ASSERT_NE(decoded, nullptr);
+    const auto& picture = pictures[0]->bitmap();
+    const auto& mask = masks[0]->bitmap();
+    ASSERT_EQ(mask.width(), decoded->width());
+    ASSERT_EQ(mask.height(), decoded->height());
+    int wrong = 0;
+    for (int y = 0; y < decoded->height(); ++y)
+        for (int x = 0; x < decoded->width(); ++x) {
+            const bool key = decoded->pixel(x, y) == kWhite;
+            wrong += picture.pixel(x, y) != (key ? kBlack : decoded->pixel(x, y));
+            wrong += mask.pixel(x, y) != (key ? kWhite : kBlack);
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(SoundLoad, Registers47SoundsInTableOrderWithTheirOwnBytes) {

@@ -173,6 +173,43 @@ TEST(clsImages, AStoreEndingWhileMakingAheadStopsItsThreadFirst) {
     EXPECT_EQ(made, atEnd) << "nothing is made once the store is gone";
 }
 
+// A picture stored to be made only on first use: the store's own thread
+// leaves it, concurrent first callers get the one context made once, and a
+// store ending before anyone asks never makes it.
+TEST(clsImages, PicturesMadeOnlyOnFirstUseAreMadeOnceByTheFirstCaller) {
+    std::atomic<int> made = 0;
+    const auto maker = [&made] {
+        ++made;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return std::make_unique<DeviceContext>(8, 6);
+    };
+    {
+        clsImages images;
+        ASSERT_TRUE(images.AddDeferredImage(
+            "背景", [] { return std::make_unique<DeviceContext>(8, 6); }, 8, 6));
+        ASSERT_TRUE(images.AddDeferredImage("仮面", maker, 8, 6, clsImages::Ahead::No));
+        images.MakeDeferredImagesAhead();
+        images.GetImageHDC("背景");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(made, 0) << "not made ahead";
+
+        std::vector<DeviceContext*> seen(8);
+        std::vector<std::jthread> callers;
+        for (auto& context : seen)
+            callers.emplace_back([&images, &context] { context = &images.GetImageHDC("仮面"); });
+        callers.clear();
+        EXPECT_EQ(made, 1);
+        for (DeviceContext* context : seen)
+            EXPECT_EQ(context, seen.front());
+    }
+    {
+        clsImages images;
+        images.AddDeferredImage("仮面", maker, 8, 6, clsImages::Ahead::No);
+        images.MakeDeferredImagesAhead();
+    }
+    EXPECT_EQ(made, 1) << "nothing is made for a store that is gone";
+}
+
 TEST(Images, IsReachableOnlyWhileInstalled) {
     EXPECT_EQ(errorOf([] { Images(); }), ErrorNumber::ObjectNotSet);
     {
