@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -24,39 +23,16 @@ const char* fontPath(FontFace face) {
                                          : "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
 }
 
-std::vector<FT_Byte> readFontFile(FontFace face) {
-    const char* path = fontPath(face);
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::vector<FT_Byte> bytes;
-    if (in) {
-        bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-        in.seekg(0);
-        if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-            bytes.clear();
-    }
-    if (bytes.empty())
-        throw std::runtime_error(std::string("font file missing or unreadable: ") + path +
-                                 " (install the fonts-ipafont-gothic package)");
-    return bytes;
-}
-
 using FontKey = std::tuple<FontFace, int, bool>;
 
-// FreeType, the font files and every font made so far. Kept for the whole run
+// FreeType and every font made so far. Kept for the whole run
 // (never destroyed), so fonts held by static objects stay usable.
 struct Registry {
     FT_Library library = nullptr;
-    std::map<FontFace, std::vector<FT_Byte>> files;
     std::map<FontKey, std::shared_ptr<const Font>> fonts;
 
     Registry() {
         if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType failed to start");
-    }
-
-    const std::vector<FT_Byte>& file(FontFace face) {
-        auto it = files.find(face);
-        if (it == files.end()) it = files.emplace(face, readFontFile(face)).first;
-        return it->second;
     }
 };
 
@@ -137,11 +113,11 @@ std::shared_ptr<const Font> CreateFontIndirect(const LogFont& logFont) {
     const FontKey key{face, height, bold};
     if (auto it = reg.fonts.find(key); it != reg.fonts.end()) return it->second;
 
-    const std::vector<FT_Byte>& bytes = reg.file(face);
+    // FreeType maps the file, so only the parts a glyph needs are read.
     auto renderer = std::make_unique<Font::Renderer>();
-    if (FT_New_Memory_Face(reg.library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0,
-                           &renderer->face) != 0)
-        throw std::runtime_error(std::string("font file not readable: ") + fontPath(face));
+    if (FT_New_Face(reg.library, fontPath(face), 0, &renderer->face) != 0)
+        throw std::runtime_error(std::string("font file missing or unreadable: ") + fontPath(face) +
+                                 " (install the fonts-ipafont-gothic package)");
     const FT_Face ft = renderer->face;
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
     const double unitsPerEm = ft->units_per_EM;
