@@ -1,5 +1,6 @@
 #include "host/gdi/font.h"
 
+#include "host/sys/mapped_file.h"
 #include "host/text/case.h"
 
 #include <ft2build.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
@@ -23,16 +25,34 @@ const char* fontPath(FontFace face) {
                                          : "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
 }
 
+// The font file mapped, so that only the parts a glyph needs are read; one
+// mapping serves every size.
+std::unique_ptr<sys::MappedFile> mapFontFile(FontFace face) {
+    const char* path = fontPath(face);
+    auto file = sys::MappedFile::open(path);
+    if (!file)
+        throw std::runtime_error(std::string("font file missing or unreadable: ") + path +
+                                 " (install the fonts-ipafont-gothic package)");
+    return file;
+}
+
 using FontKey = std::tuple<FontFace, int, bool>;
 
-// FreeType and every font made so far. Kept for the whole run
+// FreeType, the font files and every font made so far. Kept for the whole run
 // (never destroyed), so fonts held by static objects stay usable.
 struct Registry {
     FT_Library library = nullptr;
+    std::map<FontFace, std::unique_ptr<sys::MappedFile>> files;
     std::map<FontKey, std::shared_ptr<const Font>> fonts;
 
     Registry() {
         if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType failed to start");
+    }
+
+    std::span<const std::uint8_t> file(FontFace face) {
+        auto it = files.find(face);
+        if (it == files.end()) it = files.emplace(face, mapFontFile(face)).first;
+        return it->second->bytes();
     }
 };
 
@@ -113,11 +133,11 @@ std::shared_ptr<const Font> CreateFontIndirect(const LogFont& logFont) {
     const FontKey key{face, height, bold};
     if (auto it = reg.fonts.find(key); it != reg.fonts.end()) return it->second;
 
-    // FreeType maps the file, so only the parts a glyph needs are read.
+    const std::span<const std::uint8_t> bytes = reg.file(face);
     auto renderer = std::make_unique<Font::Renderer>();
-    if (FT_New_Face(reg.library, fontPath(face), 0, &renderer->face) != 0)
-        throw std::runtime_error(std::string("font file missing or unreadable: ") + fontPath(face) +
-                                 " (install the fonts-ipafont-gothic package)");
+    if (FT_New_Memory_Face(reg.library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0,
+                           &renderer->face) != 0)
+        throw std::runtime_error(std::string("font file not readable: ") + fontPath(face));
     const FT_Face ft = renderer->face;
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
     const double unitsPerEm = ft->units_per_EM;
