@@ -18,6 +18,9 @@ namespace host::ui {
 class BlankPixelsAhead {
   public:
     explicit BlankPixelsAhead(const std::vector<PictureBox*>& boxes);
+    // The thread writes into this object.
+    BlankPixelsAhead(const BlankPixelsAhead&) = delete;
+    BlankPixelsAhead& operator=(const BlankPixelsAhead&) = delete;
 
     void handOver();
 

@@ -58,9 +58,10 @@ void Surface::resize(int width, int height, gdi::COLORREF fill) {
 void Surface::clear(gdi::COLORREF fill, std::shared_ptr<const gdi::Bitmap> picture) {
     const int width = this->width();
     const int height = this->height();
-    const int keptWidth = picture ? width : 0;
-    const int keptHeight = picture ? height : 0;
-    pending_ = Pending{width, height, keptWidth, keptHeight, fill, std::move(picture)};
+    if (picture)
+        pending_ = Pending{width, height, width, height, fill, std::move(picture)};
+    else
+        hDC().bitmap().fill({0, 0, width, height}, fill);
     dc_.setPosition({0, 0});
     owner_.invalidate();
 }

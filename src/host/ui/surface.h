@@ -37,7 +37,9 @@ class Surface : public gdi::Drawable {
     void resize(int width, int height, gdi::COLORREF fill);
     // Fills the whole surface and shows picture (if any) at the top left; the
     // pen goes to the top left. The picture is shared, not copied, until the
-    // context is first asked for; it must not change while it is shared.
+    // context is next asked for (a context held from before shows the old
+    // pixels till then); it must not change while it is shared. Without a
+    // picture the fill is made at once.
     void clear(gdi::COLORREF fill, std::shared_ptr<const gdi::Bitmap> picture);
 
     // The pixels the context would be made with when they are only a fill.

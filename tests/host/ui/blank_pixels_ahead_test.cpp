@@ -19,8 +19,8 @@ TEST(BlankPixelsAhead, HandsPixelsOnlyToBoxesStillBlank) {
     host::ui::PictureBox left;
     host::ui::PictureBox pictured;
     drawn.Move(0, 0, 40, 30);
-    left.Move(0, 0, 40, 30);
     left.setBackColor(kBlue);
+    left.Move(0, 0, 40, 30);
     pictured.Move(0, 0, 40, 30);
     auto picture = std::make_unique<host::gdi::Bitmap>(20, 10);
     picture->fill({0, 0, 20, 10}, kInk);

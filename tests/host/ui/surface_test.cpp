@@ -157,6 +157,20 @@ TEST(Surface, ClearingSendsThePenToTheTopLeft) {
     EXPECT_EQ(surface.hDC().position().y, 0);
 }
 
+// A context handed out before a clear without a picture is still the one
+// drawn on: what is drawn through it afterwards stays, over the fill.
+TEST(Surface, ClearingWithoutAPictureFillsTheContextAlreadyHandedOut) {
+    host::ui::Control owner("Test", true);
+    host::ui::Surface surface(owner);
+    surface.resize(40, 30, kBlue);
+    host::gdi::DeviceContext& held = surface.hDC();
+    held.bitmap().fill({0, 0, 40, 30}, kInk);
+    surface.clear(kGrey, nullptr);
+    held.bitmap().setPixel(1, 1, kBlue);
+    EXPECT_EQ(surface.hDC().bitmap().pixel(1, 1), kBlue);
+    EXPECT_EQ(surface.hDC().bitmap().pixel(20, 20), kGrey);
+}
+
 // Pixels made elsewhere for a blank surface: taken while it is that blank,
 // dropped once it has changed.
 TEST(Surface, SuppliedPixelsAreTakenOnlyWhileTheSurfaceIsStillThatBlank) {
@@ -204,7 +218,7 @@ TEST(Surface, IsNoLongerBlankOnceItHoldsPixelsToKeep) {
     surface.resize(60, 30, kBlue);
     EXPECT_FALSE(surface.blank()) << "a larger size keeping the pixels made";
     surface.clear(kGrey, nullptr);
-    EXPECT_TRUE(surface.blank()) << "cleared without a picture";
+    EXPECT_FALSE(surface.blank()) << "cleared without a picture, which fills at once";
     surface.clear(kGrey, inkedPicture());
     EXPECT_FALSE(surface.blank()) << "cleared with a picture";
 }
