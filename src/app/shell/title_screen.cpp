@@ -48,13 +48,15 @@ void TitleScreen::drawTitlePicture() {
     auto picture = CreatePictureFromBytes(*bytes, 0, static_cast<std::int32_t>(bytes->size()) - 1, true,
                                           {kTitleWidth, kTitleHeight});
     if (!picture) throw StartupFailure(file + ": the title picture is damaged or is not a picture");
-    auto& picWork = context_.pictures.picWork;
-    picWork.setAutoSize(true);
-    picWork.setPicture(std::move(picture));
+    // Stretched from the picture itself: the scratch box only keeps it.
+    host::gdi::DeviceContext decoded(std::move(picture));
     auto& picStart = context_.pictures.picStart;
     picStart.Move(0, 0, kTitleWidth, kTitleHeight);
-    host::gdi::StretchBlt(picStart.hDC(), 0, 0, kTitleWidth, kTitleHeight, picWork.hDC(), 0, 0,
-                          picWork.ScaleWidth(), picWork.ScaleHeight(), host::gdi::SRCCOPY);
+    host::gdi::StretchBlt(picStart.hDC(), 0, 0, kTitleWidth, kTitleHeight, decoded, 0, 0,
+                          decoded.bitmap().width(), decoded.bitmap().height(), host::gdi::SRCCOPY);
+    auto& picWork = context_.pictures.picWork;
+    picWork.setAutoSize(true);
+    picWork.setPicture(decoded.selectBitmap(std::make_unique<host::gdi::Bitmap>(0, 0)));
     picStart.ZOrder(0);
     picStart.Refresh();
 }

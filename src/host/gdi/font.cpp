@@ -1,5 +1,6 @@
 #include "host/gdi/font.h"
 
+#include "host/sys/mapped_file.h"
 #include "host/text/case.h"
 
 #include <ft2build.h>
@@ -8,8 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
@@ -24,20 +25,15 @@ const char* fontPath(FontFace face) {
                                          : "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
 }
 
-std::vector<FT_Byte> readFontFile(FontFace face) {
+// The font file mapped, so that only the parts a glyph needs are read; one
+// mapping serves every size.
+std::unique_ptr<sys::MappedFile> mapFontFile(FontFace face) {
     const char* path = fontPath(face);
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::vector<FT_Byte> bytes;
-    if (in) {
-        bytes.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-        in.seekg(0);
-        if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-            bytes.clear();
-    }
-    if (bytes.empty())
+    auto file = sys::MappedFile::open(path);
+    if (!file)
         throw std::runtime_error(std::string("font file missing or unreadable: ") + path +
                                  " (install the fonts-ipafont-gothic package)");
-    return bytes;
+    return file;
 }
 
 using FontKey = std::tuple<FontFace, int, bool>;
@@ -46,17 +42,17 @@ using FontKey = std::tuple<FontFace, int, bool>;
 // (never destroyed), so fonts held by static objects stay usable.
 struct Registry {
     FT_Library library = nullptr;
-    std::map<FontFace, std::vector<FT_Byte>> files;
+    std::map<FontFace, std::unique_ptr<sys::MappedFile>> files;
     std::map<FontKey, std::shared_ptr<const Font>> fonts;
 
     Registry() {
         if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType failed to start");
     }
 
-    const std::vector<FT_Byte>& file(FontFace face) {
+    std::span<const std::uint8_t> file(FontFace face) {
         auto it = files.find(face);
-        if (it == files.end()) it = files.emplace(face, readFontFile(face)).first;
-        return it->second;
+        if (it == files.end()) it = files.emplace(face, mapFontFile(face)).first;
+        return it->second->bytes();
     }
 };
 
@@ -137,7 +133,7 @@ std::shared_ptr<const Font> CreateFontIndirect(const LogFont& logFont) {
     const FontKey key{face, height, bold};
     if (auto it = reg.fonts.find(key); it != reg.fonts.end()) return it->second;
 
-    const std::vector<FT_Byte>& bytes = reg.file(face);
+    const std::span<const std::uint8_t> bytes = reg.file(face);
     auto renderer = std::make_unique<Font::Renderer>();
     if (FT_New_Memory_Face(reg.library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0,
                            &renderer->face) != 0)

@@ -1,22 +1,11 @@
 #include "host/ui/picture_box.h"
 
-#include <algorithm>
-
 namespace host::ui {
 
 PictureBox::PictureBox() : Control("PictureBox", true), surface_(*this) {}
 
 void PictureBox::Cls() {
-    gdi::DeviceContext& dc = surface_.hDC();
-    dc.bitmap().fill({0, 0, surface_.width(), surface_.height()}, backColor_);
-    if (picture_) {
-        const gdi::Bitmap& picture = *picture_;
-        int width = std::min(picture.width(), surface_.width());
-        for (int y = 0; y < std::min(picture.height(), surface_.height()); ++y)
-            std::copy_n(picture.row(y), width, dc.bitmap().row(y));
-    }
-    dc.setPosition({0, 0});
-    invalidate();
+    surface_.clear(backColor_, picture_);
 }
 
 void PictureBox::setBackColor(gdi::COLORREF colour) {

@@ -6,6 +6,7 @@
 #include "host/ui/surface.h"
 
 #include <memory>
+#include <optional>
 
 namespace host::ui {
 
@@ -18,7 +19,8 @@ class PictureBox : public Control, public gdi::Drawable {
 
     gdi::DeviceContext& hDC() override { return surface_.hDC(); }
     void Refresh() override { surface_.Refresh(); }
-    // Clears the surface to the background colour and the picture.
+    // Clears the surface to the background colour and the picture, which the
+    // surface shares until it is next drawn on.
     void Cls();
 
     int ScaleWidth() const { return Width(); }
@@ -41,6 +43,13 @@ class PictureBox : public Control, public gdi::Drawable {
 
     const gdi::DeviceContext* look() const override { return &surface_.hDC(); }
 
+    // The surface's pixels while they are only a fill not made yet, and such
+    // pixels made elsewhere (see Surface).
+    std::optional<Surface::Blank> blankSurface() const { return surface_.blank(); }
+    void supplySurface(std::unique_ptr<gdi::Bitmap> pixels, const Surface::Blank& blank) {
+        surface_.supply(std::move(pixels), blank);
+    }
+
     // A control-array element takes the colour, font and auto-size of
     // element 0 (not its drawing or picture).
     void takeSettingsFrom(const PictureBox& element);
@@ -54,7 +63,7 @@ class PictureBox : public Control, public gdi::Drawable {
     Surface surface_;
     gdi::COLORREF backColor_ = gdi::RGB(240, 240, 240);
     FontChoice font_;
-    std::unique_ptr<gdi::Bitmap> picture_;
+    std::shared_ptr<const gdi::Bitmap> picture_;
     bool autoSize_ = false;
 };
 

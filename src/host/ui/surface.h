@@ -1,8 +1,10 @@
 #pragma once
 
+#include "host/gdi/bitmap.h"
 #include "host/gdi/color.h"
 #include "host/gdi/device_context.h"
 
+#include <memory>
 #include <optional>
 
 namespace host::ui {
@@ -13,6 +15,14 @@ class Control;
 // context stays, and Refresh shows it.
 class Surface : public gdi::Drawable {
   public:
+    // The pixels of a size that are only its fill.
+    struct Blank {
+        int width;
+        int height;
+        gdi::COLORREF fill;
+        bool operator==(const Blank&) const = default;
+    };
+
     explicit Surface(Control& owner);
 
     gdi::DeviceContext& hDC() override;
@@ -25,16 +35,30 @@ class Surface : public gdi::Drawable {
     // The pixels are made when the context is first asked for, so a size
     // that is never drawn on costs no memory.
     void resize(int width, int height, gdi::COLORREF fill);
+    // Fills the whole surface and shows picture (if any) at the top left; the
+    // pen goes to the top left. The picture is shared, not copied, until the
+    // context is next asked for (a context held from before shows the old
+    // pixels till then); it must not change while it is shared. Without a
+    // picture the fill is made at once.
+    void clear(gdi::COLORREF fill, std::shared_ptr<const gdi::Bitmap> picture);
+
+    // The pixels the context would be made with when they are only a fill.
+    std::optional<Blank> blank() const;
+    // Pixels made elsewhere (on another thread, say) for blank(): they become
+    // the surface's. Dropped when the surface is no longer that blank.
+    void supply(std::unique_ptr<gdi::Bitmap> pixels, const Blank& blank);
 
   private:
-    // A resize not made yet: the size, the fill, and the part of the
-    // picture every size since the last one made has covered.
+    // A size not made yet: the size, the fill, and the part every size since
+    // the last one made has covered, which shows the picture (when one was
+    // shared) or else the pixels made before.
     struct Pending {
         int width;
         int height;
         int keptWidth;
         int keptHeight;
         gdi::COLORREF fill;
+        std::shared_ptr<const gdi::Bitmap> picture;
     };
     void makePending() const;
 
@@ -42,5 +66,8 @@ class Surface : public gdi::Drawable {
     mutable gdi::DeviceContext dc_;
     mutable std::optional<Pending> pending_;
 };
+
+// A blank's pixels; safe on any thread.
+std::unique_ptr<gdi::Bitmap> makeBlank(const Surface::Blank& blank);
 
 } // namespace host::ui
