@@ -14,7 +14,6 @@
 
 #include "host/sound/sound_library.h"
 #include "host/sys/paths.h"
-#include "host/ui/blank_pixels_ahead.h"
 
 #include <exception>
 #include <functional>
@@ -61,13 +60,7 @@ void frmMain::Form_Load() {
     pump_.DoEvents();
     host::sound::STInit(&form_, 0);
 
-    // The screens the builders draw on get their pixels made while the
-    // assets load.
-    host::ui::BlankPixelsAhead screensAhead({&pictures_.picSchool, &pictures_.picCity, &pictures_.picClass,
-                                             &pictures_.picUnit, &pictures_.picSetting, &pictures_.BattleDisp,
-                                             &pictures_.picTournament});
     loadAssets();
-    screensAhead.handOver();
     layOutScreens();
 
     title_->ShowTitleButtons();

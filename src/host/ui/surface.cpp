@@ -66,34 +66,14 @@ void Surface::clear(gdi::COLORREF fill, std::shared_ptr<const gdi::Bitmap> pictu
     owner_.invalidate();
 }
 
-std::optional<Surface::Blank> Surface::blank() const {
-    if (!pending_) return std::nullopt;
-    const gdi::Bitmap& kept = pending_->picture ? *pending_->picture : dc_.bitmap();
-    if (std::min(pending_->keptWidth, kept.width()) > 0 && std::min(pending_->keptHeight, kept.height()) > 0)
-        return std::nullopt;
-    return Blank{pending_->width, pending_->height, pending_->fill};
-}
-
-void Surface::supply(std::unique_ptr<gdi::Bitmap> pixels, const Blank& blank) {
-    if (!pixels || this->blank() != blank || pixels->width() != blank.width ||
-        pixels->height() != blank.height)
-        return;
-    pending_.reset();
-    dc_.selectBitmap(std::move(pixels));
-}
-
 void Surface::makePending() const {
     if (!pending_) return;
     const Pending made = std::move(*pending_);
     pending_.reset();
-    auto previous = dc_.selectBitmap(makeBlank({made.width, made.height, made.fill}));
+    auto pixels = std::make_unique<gdi::Bitmap>(made.width, made.height, gdi::Bitmap::Unfilled{});
+    pixels->fill({0, 0, made.width, made.height}, made.fill);
+    auto previous = dc_.selectBitmap(std::move(pixels));
     copyTopLeft(made.picture ? *made.picture : *previous, dc_.bitmap(), made.keptWidth, made.keptHeight);
-}
-
-std::unique_ptr<gdi::Bitmap> makeBlank(const Surface::Blank& blank) {
-    auto pixels = std::make_unique<gdi::Bitmap>(blank.width, blank.height, gdi::Bitmap::Unfilled{});
-    pixels->fill({0, 0, blank.width, blank.height}, blank.fill);
-    return pixels;
 }
 
 } // namespace host::ui

@@ -15,14 +15,6 @@ class Control;
 // context stays, and Refresh shows it.
 class Surface : public gdi::Drawable {
   public:
-    // The pixels of a size that are only its fill.
-    struct Blank {
-        int width;
-        int height;
-        gdi::COLORREF fill;
-        bool operator==(const Blank&) const = default;
-    };
-
     explicit Surface(Control& owner);
 
     gdi::DeviceContext& hDC() override;
@@ -42,12 +34,6 @@ class Surface : public gdi::Drawable {
     // picture the fill is made at once.
     void clear(gdi::COLORREF fill, std::shared_ptr<const gdi::Bitmap> picture);
 
-    // The pixels the context would be made with when they are only a fill.
-    std::optional<Blank> blank() const;
-    // Pixels made elsewhere (on another thread, say) for blank(): they become
-    // the surface's. Dropped when the surface is no longer that blank.
-    void supply(std::unique_ptr<gdi::Bitmap> pixels, const Blank& blank);
-
   private:
     // A size not made yet: the size, the fill, and the part every size since
     // the last one made has covered, which shows the picture (when one was
@@ -66,8 +52,5 @@ class Surface : public gdi::Drawable {
     mutable gdi::DeviceContext dc_;
     mutable std::optional<Pending> pending_;
 };
-
-// A blank's pixels; safe on any thread.
-std::unique_ptr<gdi::Bitmap> makeBlank(const Surface::Blank& blank);
 
 } // namespace host::ui
