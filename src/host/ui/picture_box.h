@@ -43,13 +43,6 @@ class PictureBox : public Control, public gdi::Drawable {
 
     const gdi::DeviceContext* look() const override { return &surface_.hDC(); }
 
-    // The surface's pixels while they are only a fill not made yet, and such
-    // pixels made elsewhere (see Surface).
-    std::optional<Surface::Blank> blankSurface() const { return surface_.blank(); }
-    void supplySurface(std::unique_ptr<gdi::Bitmap> pixels, const Surface::Blank& blank) {
-        surface_.supply(std::move(pixels), blank);
-    }
-
     // A control-array element takes the colour, font and auto-size of
     // element 0 (not its drawing or picture).
     void takeSettingsFrom(const PictureBox& element);
