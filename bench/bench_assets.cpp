@@ -86,9 +86,11 @@ void BM_DecodeImageRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeImageRecords)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// What a screen waits for when it shows a background not made yet: each
-// background decoded and stretched into a context of its own, as on first use.
-void BM_FirstUseOfABackground(benchmark::State& state) {
+using RestoredRecords = std::vector<std::pair<std::size_t, std::span<std::uint8_t>>>;
+
+// Runs body over the image archive's records that are stretched (or the
+// others), the archive mapped as the game maps it and each record restored.
+template <class Body> void overRestoredRecords(benchmark::State& state, bool stretched, Body body) {
     using host::runtime::ScopedInstall;
     ScopedInstall folder(host::sys::installedProgramFolder,
                          std::make_unique<std::filesystem::path>(host::sys::programFolder().parent_path()));
@@ -100,48 +102,42 @@ void BM_FirstUseOfABackground(benchmark::State& state) {
         return;
     }
     const auto records = AssetTable::ImageRecords();
-    std::vector<std::pair<std::size_t, std::span<std::uint8_t>>> backgrounds;
+    RestoredRecords chosen;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::span<std::uint8_t> restored = RestoreImageRecord(archive->bytes(), i);
-        if (records[i].stretched) backgrounds.emplace_back(i, restored);
+        if (records[i].stretched == stretched) chosen.emplace_back(i, restored);
     }
-    const host::gdi::DeviceContext like(1, 1);
-    std::size_t next = 0;
-    for (auto _ : state) {
-        const auto& [index, bytes] = backgrounds[next++ % backgrounds.size()];
-        PreparedImage image = DecodeImageRecord(bytes, index, like);
-        benchmark::DoNotOptimize(image.picture->bitmap().row(0));
-    }
+    body(chosen);
+}
+
+// What a screen waits for when it shows a background not made yet: each
+// background decoded and stretched into a context of its own, as on first use.
+void BM_FirstUseOfABackground(benchmark::State& state) {
+    overRestoredRecords(state, true, [&state](const RestoredRecords& backgrounds) {
+        const host::gdi::DeviceContext like(1, 1);
+        std::size_t next = 0;
+        for (auto _ : state) {
+            const auto& [index, bytes] = backgrounds[next++ % backgrounds.size()];
+            PreparedImage image = DecodeImageRecord(bytes, index, like);
+            benchmark::DoNotOptimize(image.picture->bitmap().row(0));
+        }
+    });
 }
 BENCHMARK(BM_FirstUseOfABackground)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // What a battle waits for when it first draws an effect or a monster: each
 // masked record decoded with its white keyed, and its mask made of that.
 void BM_FirstUseOfAMaskedPictureAndItsMask(benchmark::State& state) {
-    using host::runtime::ScopedInstall;
-    ScopedInstall folder(host::sys::installedProgramFolder,
-                         std::make_unique<std::filesystem::path>(host::sys::programFolder().parent_path()));
-    ScopedSilentServices services;
-    ScopedInstall file(gFile, std::make_unique<clsFile>());
-    const auto archive = File().MapFileBinary(AssetTable::kImageArchivePath, 1 << 20, false);
-    if (!archive) {
-        state.SkipWithError("the image archive cannot be read");
-        return;
-    }
-    const auto records = AssetTable::ImageRecords();
-    std::vector<std::pair<std::size_t, std::span<std::uint8_t>>> masked;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const std::span<std::uint8_t> restored = RestoreImageRecord(archive->bytes(), i);
-        if (!records[i].stretched) masked.emplace_back(i, restored);
-    }
-    const host::gdi::DeviceContext like(1, 1);
-    std::size_t next = 0;
-    for (auto _ : state) {
-        const auto& [index, bytes] = masked[next++ % masked.size()];
-        PreparedImage image = DecodeImageRecord(bytes, index, like);
-        const auto mask = image.keyed->Mask();
-        benchmark::DoNotOptimize(mask->bitmap().row(0));
-    }
+    overRestoredRecords(state, false, [&state](const RestoredRecords& masked) {
+        const host::gdi::DeviceContext like(1, 1);
+        std::size_t next = 0;
+        for (auto _ : state) {
+            const auto& [index, bytes] = masked[next++ % masked.size()];
+            PreparedImage image = DecodeImageRecord(bytes, index, like);
+            const auto mask = image.keyed->Mask();
+            benchmark::DoNotOptimize(mask->bitmap().row(0));
+        }
+    });
 }
 BENCHMARK(BM_FirstUseOfAMaskedPictureAndItsMask)->UseRealTime()->Unit(benchmark::kMillisecond);
 

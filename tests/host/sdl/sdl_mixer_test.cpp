@@ -3,8 +3,10 @@
 #include "host/sound/sound_library.h"
 #include "host/sound/volume.h"
 
+#include "support/eventually.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,15 +19,7 @@ using namespace host::sound;
 
 namespace {
 
-// Polls until the condition holds or a generous deadline passes.
-bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
+using testsupport::eventually;
 
 // Volume of the channels now playing, or -1 when none plays.
 int playingChannelVolume() {

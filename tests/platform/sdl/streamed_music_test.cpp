@@ -5,6 +5,8 @@
 #include "host/sound/sound_library.h"
 #include "platform/sound/archive_record_source.h"
 
+#include "support/eventually.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,16 +21,9 @@ using namespace host::sound;
 
 namespace {
 
-constexpr std::int32_t kFirst = 1000;
+using testsupport::eventually;
 
-bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
+constexpr std::int32_t kFirst = 1000;
 
 class StreamedMusic : public ::testing::Test {
   protected:
