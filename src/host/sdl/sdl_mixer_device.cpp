@@ -58,10 +58,10 @@ bool fitsMemoryRead(std::span<const std::uint8_t> bytes) {
 bool isPlayableWav(std::span<const std::uint8_t> wav) {
     SDL_RWops* source = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
     if (source == nullptr) return false;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) return false;
+    if (SDL_LoadWAV_RW(source, 1, &format, &samples, &length) == nullptr) return false;
     SDL_FreeWAV(samples);
     return true;
 }
