@@ -4,22 +4,22 @@
 #include "host/sound/volume.h"
 
 #include "support/eventually.h"
+#include "support/music_position.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <thread>
 
 using namespace host::sound;
 
 namespace {
 
 using testsupport::eventually;
+using testsupport::musicStartsOver;
 
 // Volume of the channels now playing, or -1 when none plays.
 int playingChannelVolume() {
@@ -61,8 +61,8 @@ TEST_F(SdlMixerLibrary, PaddedRecordsLoadFromMemoryPlayCountAndStop) {
     ASSERT_TRUE(STPlayEx(effect, 0, 30, 2));
     EXPECT_EQ(STNumPlaying(effect), 2);
 
-    // The stream lasts 0.2 s: still playing well after that means it loops.
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    // The stream lasts 0.2 s: still playing once it started over means it loops.
+    EXPECT_TRUE(musicStartsOver());
     EXPECT_EQ(STNumPlaying(music), 1);
 
     STStop(effect, 0);
@@ -91,8 +91,8 @@ TEST_F(SdlMixerLibrary, MusicStreamedFromASourcePlaysLoopsAndStops) {
     ASSERT_TRUE(STSetVolume(1, 40));
     ASSERT_TRUE(STLoop(1));
     EXPECT_EQ(Mix_VolumeMusic(-1), mixerVolume(40));
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    EXPECT_EQ(STNumPlaying(1), 1) << "still playing well after its end: it loops";
+    EXPECT_TRUE(musicStartsOver());
+    EXPECT_EQ(STNumPlaying(1), 1) << "still playing after its end: it loops";
     STStop(1, 0);
     EXPECT_EQ(STNumPlaying(1), 0);
 }

@@ -6,6 +6,7 @@
 #include "platform/sound/archive_record_source.h"
 
 #include "support/eventually.h"
+#include "support/music_position.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -22,6 +22,8 @@ using namespace host::sound;
 namespace {
 
 using testsupport::eventually;
+using testsupport::musicHasBegun;
+using testsupport::musicStartsOver;
 
 constexpr std::int32_t kFirst = 1000;
 
@@ -75,10 +77,11 @@ TEST_F(StreamedMusic, AFileCutShortStopsTheMusicAndARemovedOneStillPlays) {
         ASSERT_NE(file, nullptr);
         ASSERT_TRUE(STReadOggSource(++id, std::make_shared<ArchiveRecordSource>(file, kFirst, last)));
         ASSERT_TRUE(STLoop(id));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(musicHasBegun());
         c.change(path_);
         if (c.playing) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+            // The record lasts 3 s.
+            EXPECT_TRUE(musicStartsOver(std::chrono::seconds(10)));
             EXPECT_EQ(STNumPlaying(id), 1) << "played on past its end into the next loop";
         } else {
             EXPECT_TRUE(eventually([id] { return STNumPlaying(id) == 0; }));
