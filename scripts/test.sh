@@ -5,6 +5,16 @@
 # ThreadSanitizer and runs every test. Exits non-zero on any failure.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+
+# The run's own CPU time (user + system, of every process it started) and
+# wall time, printed at the end whether it passed or failed.
+report_time() {
+  # utime, stime, cutime and cstime of this shell, in clock ticks
+  local cpu
+  cpu=$(awk -v tick="$(getconf CLK_TCK)" '{ printf "%.1f", ($14 + $15 + $16 + $17) / tick / 60 }' "/proc/$$/stat")
+  echo "test.sh: CPU ${cpu} min (user + system), wall $((SECONDS / 60)) min $((SECONDS % 60)) s"
+}
+trap report_time EXIT
 build="${QUORVEL_TEST_BUILD:-$root/build/test}"
 
 bash "$root/scripts/setup.sh"
