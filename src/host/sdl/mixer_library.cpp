@@ -2,8 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <future>
-#include <mutex>
 #include <optional>
 
 namespace host::sdl {
@@ -53,16 +51,6 @@ Loaded loadMixer() {
     return loaded;
 }
 
-struct Loader {
-    std::once_flag started;
-    std::shared_future<Loaded> result;
-};
-
-Loader& loader() {
-    static Loader instance;
-    return instance;
-}
-
 } // namespace
 
 bool loadMixerCalls(const char* soname, MixerCalls& calls, std::string& error) {
@@ -79,14 +67,8 @@ bool loadMixerCalls(const char* soname, MixerCalls& calls, std::string& error) {
     return false;
 }
 
-void startLoadingMixer() {
-    std::call_once(loader().started,
-                   [] { loader().result = std::async(std::launch::async, loadMixer).share(); });
-}
-
 const MixerCalls* mixer(std::string& error) {
-    startLoadingMixer();
-    const Loaded& loaded = loader().result.get();
+    static const Loaded loaded = loadMixer();
     if (!loaded.calls) {
         error = loaded.error;
         return nullptr;

@@ -7,9 +7,10 @@
 namespace host::sdl {
 
 // The SDL2_mixer calls the audio device makes, looked up in the library at
-// run time. The library is opened rather than linked because it brings some
-// forty libraries (decoders, sound servers) that the window does not need:
-// loading them on a thread of their own keeps them off the way to the title.
+// run time. The library is opened rather than linked so that a missing or
+// broken one leaves the game silent, with its reason, instead of keeping it
+// from starting; it is opened when the audio device opens, once the window
+// is up.
 struct MixerCalls {
     decltype(&Mix_Init) Init;
     decltype(&Mix_Quit) Quit;
@@ -35,11 +36,8 @@ struct MixerCalls {
 // when either fails, with the reason in error. The library stays open.
 bool loadMixerCalls(const char* soname, MixerCalls& calls, std::string& error);
 
-// Starts opening SDL2_mixer on a thread of its own; later calls do nothing.
-void startLoadingMixer();
-// SDL2_mixer's calls once it is open (waiting for the thread if it is still
-// at work, opening it here if nothing started it); null when it cannot be
-// opened, with the reason in error.
+// SDL2_mixer's calls, the library opened by the first call, whichever
+// thread makes it; null when it cannot be opened, with the reason in error.
 const MixerCalls* mixer(std::string& error);
 
 } // namespace host::sdl

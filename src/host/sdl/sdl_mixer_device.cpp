@@ -222,10 +222,6 @@ class SdlMixerBackend final : public Backend {
 
 } // namespace
 
-SdlMixerDevice::SdlMixerDevice() {
-    startLoadingMixer();
-}
-
 std::unique_ptr<Backend> SdlMixerDevice::open(std::string& error) {
     if (mixer(error) == nullptr) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

@@ -8,8 +8,6 @@ namespace host::sdl {
 // effects from WAV, one mixer channel volume per play.
 class SdlMixerDevice : public sound::AudioDevice {
   public:
-    // Starts opening SDL2_mixer on a thread of its own (see mixer_library.h).
-    SdlMixerDevice();
     std::unique_ptr<sound::Backend> open(std::string& error) override;
 };
 

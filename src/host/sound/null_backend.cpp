@@ -2,20 +2,22 @@
 
 namespace host::sound {
 
-bool NullBackend::load(std::int32_t id, Kind kind, std::span<const std::uint8_t> bytes) {
-    if (bytes.empty()) return false;
-    sounds_[id] = Sound{kind, {bytes.begin(), bytes.end()}};
-    return true;
+std::vector<std::uint8_t> NullBackend::Sound::bytes() const {
+    std::vector<std::uint8_t> all(source->size());
+    if (!source->read(0, all)) all.clear();
+    return all;
 }
 
 bool NullBackend::loadMusic(std::int32_t id, std::shared_ptr<const ByteSource> ogg) {
-    std::vector<std::uint8_t> bytes(ogg ? ogg->size() : 0);
-    if (ogg && !ogg->read(0, bytes)) return false;
-    return load(id, Kind::Music, bytes);
+    if (ogg == nullptr || ogg->size() == 0) return false;
+    sounds_[id] = Sound{Kind::Music, std::move(ogg)};
+    return true;
 }
 
 bool NullBackend::loadEffect(std::int32_t id, std::span<const std::uint8_t> wav) {
-    return load(id, Kind::Effect, wav);
+    if (wav.empty()) return false;
+    sounds_[id] = Sound{Kind::Effect, std::make_shared<MemorySource>(wav)};
+    return true;
 }
 
 bool NullBackend::start(std::int32_t id) {

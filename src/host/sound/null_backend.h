@@ -7,8 +7,8 @@
 
 namespace host::sound {
 
-// Plays nothing; keeps a record of what was loaded (music read whole from its
-// source, which it then lets go) and asked for, and counts
+// Plays nothing; keeps a record of what was loaded (music as its source,
+// unread, as a device keeps it to stream from) and asked for, and counts
 // playing instances itself, as a device would: one music stream at a time,
 // effects adding up until stopped or marked finished.
 class NullBackend final : public Backend {
@@ -16,9 +16,12 @@ class NullBackend final : public Backend {
     enum class Kind { Music, Effect };
     struct Sound {
         Kind kind;
-        std::vector<std::uint8_t> bytes;
+        std::shared_ptr<const ByteSource> source; // an effect's is a copy of its bytes
         std::int32_t volume = 100;
         std::int32_t playing = 0;
+
+        // Every byte of the source, read now.
+        std::vector<std::uint8_t> bytes() const;
     };
     enum class Action { Loop, PlayOnce, Stop, SetVolume };
     struct Call {
@@ -45,7 +48,6 @@ class NullBackend final : public Backend {
     void finish(std::int32_t id);
 
   private:
-    bool load(std::int32_t id, Kind kind, std::span<const std::uint8_t> bytes);
     bool start(std::int32_t id);
 
     std::map<std::int32_t, Sound> sounds_;

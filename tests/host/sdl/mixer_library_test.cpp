@@ -2,19 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
 using host::sdl::MixerCalls;
 
+// Threads asking at once all get the one library, opened once.
 TEST(MixerLibrary, OpensTheInstalledMixerOnceWhoeverAsks) {
-    host::sdl::startLoadingMixer();
-    host::sdl::startLoadingMixer();
-    std::string error;
-    const MixerCalls* first = host::sdl::mixer(error);
-    ASSERT_NE(first, nullptr) << error;
-    EXPECT_EQ(host::sdl::mixer(error), first);
+    std::array<const MixerCalls*, 3> seen{};
+    std::array<std::string, 3> errors;
+    {
+        std::vector<std::jthread> askers;
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            askers.emplace_back([&, i] { seen[i] = host::sdl::mixer(errors[i]); });
+    }
+    const MixerCalls* first = seen[0];
+    ASSERT_NE(first, nullptr) << errors[0];
+    EXPECT_EQ(seen[1], first);
+    EXPECT_EQ(seen[2], first);
     EXPECT_NE(first->OpenAudio, nullptr);
     EXPECT_NE(first->Volume, nullptr);
     EXPECT_EQ(first->AllocateChannels, &Mix_AllocateChannels) << "the same library the tests link";

@@ -33,7 +33,7 @@ TEST_F(NullLibrary, EffectIsCutToItsOwnLengthAndABrokenOneIsRefused) {
     const auto wav = sound_test::makeWav(0.01);
     ASSERT_TRUE(STReadBytes(1, sound_test::padded(wav, 300), 2));
     ASSERT_NE(null->sound(1), nullptr);
-    EXPECT_EQ(null->sound(1)->bytes, wav);
+    EXPECT_EQ(null->sound(1)->bytes(), wav);
     EXPECT_EQ(null->sound(1)->kind, NullBackend::Kind::Effect);
 
     auto truncated = wav;
@@ -122,17 +122,24 @@ TEST(SoundLibrary, StartsOnTheInstalledDeviceOrElseSilentlyWithOneLine) {
     }
 }
 
-TEST_F(NullLibrary, MusicFromASourceIsReadWholeAtLoadAndAnUnreadableOneIsRefused) {
+// Music is kept as its source, unread (no read of it could succeed here),
+// as a device keeps it to stream from.
+TEST_F(NullLibrary, MusicFromASourceIsKeptUnreadAndAnEmptyOneIsRefused) {
     const auto ogg = sound_test::makeOgg(0.2);
-    ASSERT_TRUE(STReadOggSource(1, std::make_shared<sound_test::FailingSource>(ogg, ogg.size())));
+    const auto source = std::make_shared<sound_test::FailingSource>(ogg, 0);
+    ASSERT_TRUE(STReadOggSource(1, source));
     ASSERT_NE(null->sound(1), nullptr);
-    EXPECT_EQ(null->sound(1)->bytes, ogg);
+    EXPECT_EQ(null->sound(1)->source, source) << "the same source, not a copy";
     EXPECT_EQ(null->sound(1)->kind, NullBackend::Kind::Music);
+    source->failPast(ogg.size());
+    EXPECT_EQ(null->sound(1)->bytes(), ogg);
 
-    EXPECT_FALSE(STReadOggSource(2, std::make_shared<sound_test::FailingSource>(ogg, ogg.size() - 1)));
+    EXPECT_FALSE(
+        STReadOggSource(2, std::make_shared<sound_test::FailingSource>(std::vector<std::uint8_t>{}, 0)));
     EXPECT_FALSE(STReadOggSource(3, nullptr));
-    EXPECT_EQ(null->sound(2), nullptr);
-    EXPECT_EQ(null->sound(3), nullptr);
+    EXPECT_FALSE(STReadOggBytes(4, {}, 0));
+    for (std::int32_t id : {2, 3, 4})
+        EXPECT_EQ(null->sound(id), nullptr) << id;
 
     STLoop(1);
     STStop(1, 0);

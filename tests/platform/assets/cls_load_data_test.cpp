@@ -261,11 +261,12 @@ TEST(SoundLoad, Registers47SoundsInTableOrderWithTheirOwnBytes) {
         if (i < 8) {
             // Music goes to the library with exactly the record's length.
             EXPECT_EQ(sound->kind, host::sound::NullBackend::Kind::Music);
-            EXPECT_EQ(sound->bytes, expected);
+            EXPECT_EQ(sound->bytes(), expected);
         } else {
             EXPECT_EQ(sound->kind, host::sound::NullBackend::Kind::Effect);
-            ASSERT_LE(sound->bytes.size(), expected.size());
-            EXPECT_TRUE(std::equal(sound->bytes.begin(), sound->bytes.end(), expected.begin()));
+            const auto effect = sound->bytes();
+            ASSERT_LE(effect.size(), expected.size());
+            EXPECT_TRUE(std::equal(effect.begin(), effect.end(), expected.begin()));
         }
     }
     EXPECT_EQ(loader.sound->sound(48), nullptr);

@@ -65,14 +65,14 @@ TEST_F(SoundManager, RegistersEachKindWithTheLibraryUnderConsecutiveIds) {
     std::vector<std::uint8_t> record{9, 9, 'O', 'g', 'g', 'S', 7, 0, 0};
     ASSERT_TRUE(mng.AddSound("大会", record, 1, 2, 6));
     ASSERT_NE(null->sound(7), nullptr);
-    EXPECT_EQ(null->sound(7)->bytes, (std::vector<std::uint8_t>{'O', 'g', 'g', 'S', 7}));
+    EXPECT_EQ(null->sound(7)->bytes(), (std::vector<std::uint8_t>{'O', 'g', 'g', 'S', 7}));
     EXPECT_EQ(null->sound(7)->kind, NullBackend::Kind::Music);
 
     auto padded = effectBytes;
     padded.resize(100, 0);
     ASSERT_TRUE(mng.AddSound("coin05", padded, 2, 0, 0));
     ASSERT_NE(null->sound(8), nullptr);
-    EXPECT_EQ(null->sound(8)->bytes.size(), 12u) << "the effect's own length, not the padding";
+    EXPECT_EQ(null->sound(8)->bytes().size(), 12u) << "the effect's own length, not the padding";
     EXPECT_EQ(null->sound(8)->kind, NullBackend::Kind::Effect);
 
     ASSERT_TRUE(mng.AddSound("other", effectBytes, 3, 0, 0));
@@ -114,7 +114,7 @@ TEST_F(SoundManager, KeepsItsOwnCopyOfTheBytes) {
     ASSERT_TRUE(mng.AddSound("copy", bytes, 2, 0, 0));
     bytes.assign(bytes.size(), 0xff);
     mng.SoundPlay("copy");
-    EXPECT_EQ(null->sound(7)->bytes,
+    EXPECT_EQ(null->sound(7)->bytes(),
               std::vector<std::uint8_t>(effectBytes.begin(), effectBytes.begin() + 12));
 }
 
@@ -124,7 +124,7 @@ TEST_F(SoundManager, MusicFromASourceTakesTheNextIdAndPlaysAsMusic) {
     ASSERT_TRUE(mng.AddSound("秋", source));
     ASSERT_NE(null->sound(7), nullptr);
     EXPECT_EQ(null->sound(7)->kind, NullBackend::Kind::Music);
-    EXPECT_EQ(null->sound(7)->bytes, musicBytes);
+    EXPECT_EQ(null->sound(7)->bytes(), musicBytes);
 
     mng.SoundPlay("秋");
     EXPECT_EQ(null->calls(), (Calls{{Action::SetVolume, 7, 50}, {Action::Loop, 7}}));
