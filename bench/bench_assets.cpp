@@ -1,7 +1,8 @@
-// The whole asset load of start-up: the image archive mapped and the sound
-// archive opened, every record restored or checked, the pictures the title
-// draws decoded and keyed (the backgrounds are left to the picture store's
-// own thread, the other pictures and every mask to first use). Pictures
+// The whole asset load of start-up: both archives opened for reads by
+// position, every record checked, the pictures the title draws read, decoded
+// and keyed (the backgrounds are left to the picture store's own thread once
+// the title is shown, which this load does not start; the other pictures and
+// every mask to first use). Pictures
 // decoded on 1 thread (the serial load), 2, and as many as the machine has
 // cores (the default); wall-clock time, since the calling thread mostly waits.
 // Beside it, the decoders' own share: every picture record decoded on one
@@ -9,7 +10,7 @@
 // archive's load alone, with a backend that decodes nothing.
 #include "platform/assets/asset_table.h"
 #include "platform/assets/cls_load_data.h"
-#include "platform/assets/prepared_image.h"
+#include "platform/assets/deferred_record.h"
 #include "platform/drawing/byte_range.h"
 #include "platform/files/gfile.h"
 #include "platform/graphics/images.h"
@@ -86,55 +87,53 @@ void BM_DecodeImageRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeImageRecords)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-using RestoredRecords = std::vector<std::pair<std::size_t, std::span<std::uint8_t>>>;
-
 // Runs body over the image archive's records that are stretched (or the
-// others), the archive mapped as the game maps it and each record restored.
-template <class Body> void overRestoredRecords(benchmark::State& state, bool stretched, Body body) {
+// others), the archive open for reads by position as the game opens it.
+template <class Body> void overRecords(benchmark::State& state, bool stretched, Body body) {
     using host::runtime::ScopedInstall;
     ScopedInstall folder(host::sys::installedProgramFolder,
                          std::make_unique<std::filesystem::path>(host::sys::programFolder().parent_path()));
     ScopedSilentServices services;
     ScopedInstall file(gFile, std::make_unique<clsFile>());
-    const auto archive = File().MapFileBinary(AssetTable::kImageArchivePath, 1 << 20, false);
-    if (!archive) {
+    const ImageSource source{File().OpenFileBinary(AssetTable::kImageArchivePath, 1 << 20, false),
+                             std::make_shared<const host::gdi::DeviceContext>(1, 1)};
+    if (!source.archive) {
         state.SkipWithError("the image archive cannot be read");
         return;
     }
     const auto records = AssetTable::ImageRecords();
-    RestoredRecords chosen;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const std::span<std::uint8_t> restored = RestoreImageRecord(archive->bytes(), i);
-        if (records[i].stretched == stretched) chosen.emplace_back(i, restored);
-    }
-    body(chosen);
+    std::vector<std::size_t> chosen;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (records[i].stretched == stretched) chosen.push_back(i);
+    body(source, chosen);
 }
 
 // What a screen waits for when it shows a background not made yet: each
-// background decoded and stretched into a context of its own, as on first use.
+// background read from the archive by position, restored, decoded and
+// stretched into a context of its own, as on first use.
 void BM_FirstUseOfABackground(benchmark::State& state) {
-    overRestoredRecords(state, true, [&state](const RestoredRecords& backgrounds) {
-        const host::gdi::DeviceContext like(1, 1);
-        std::size_t next = 0;
-        for (auto _ : state) {
-            const auto& [index, bytes] = backgrounds[next++ % backgrounds.size()];
-            PreparedImage image = DecodeImageRecord(bytes, index, like);
-            benchmark::DoNotOptimize(image.picture->bitmap().row(0));
-        }
-    });
+    overRecords(state, true,
+                [&state](const ImageSource& source, const std::vector<std::size_t>& backgrounds) {
+                    std::size_t next = 0;
+                    for (auto _ : state) {
+                        DeferredRecord record(source, backgrounds[next++ % backgrounds.size()]);
+                        const auto picture = record.TakePicture();
+                        benchmark::DoNotOptimize(picture->bitmap().row(0));
+                    }
+                });
 }
 BENCHMARK(BM_FirstUseOfABackground)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // What a battle waits for when it first draws an effect or a monster: each
-// masked record decoded with its white keyed, and its mask made of that.
+// masked record read and decoded with its white keyed, and its mask made of
+// that.
 void BM_FirstUseOfAMaskedPictureAndItsMask(benchmark::State& state) {
-    overRestoredRecords(state, false, [&state](const RestoredRecords& masked) {
-        const host::gdi::DeviceContext like(1, 1);
+    overRecords(state, false, [&state](const ImageSource& source, const std::vector<std::size_t>& masked) {
         std::size_t next = 0;
         for (auto _ : state) {
-            const auto& [index, bytes] = masked[next++ % masked.size()];
-            PreparedImage image = DecodeImageRecord(bytes, index, like);
-            const auto mask = image.keyed->Mask();
+            DeferredRecord record(source, masked[next++ % masked.size()]);
+            const auto picture = record.TakePicture();
+            const auto mask = record.Mask();
             benchmark::DoNotOptimize(mask->bitmap().row(0));
         }
     });

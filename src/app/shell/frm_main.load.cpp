@@ -66,6 +66,8 @@ void frmMain::Form_Load() {
     title_->ShowTitleButtons();
     pump_.DoEvents();
     mLoadData.reset();
+    // Only now, so making them does not compete with the start-up.
+    Images().MakeDeferredImagesAhead();
 }
 
 void frmMain::loadAssets() {

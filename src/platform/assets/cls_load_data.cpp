@@ -1,8 +1,8 @@
 #include "platform/assets/cls_load_data.h"
 
+#include "platform/assets/deferred_record.h"
 #include "platform/assets/ordered_work.h"
 #include "platform/assets/prepared_image.h"
-#include "platform/drawing/byte_range.h"
 #include "platform/files/gfile.h"
 #include "platform/graphics/images.h"
 #include "platform/sound/archive_record_source.h"
@@ -13,15 +13,11 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <sched.h>
 #include <string_view>
-#include <sys/mman.h>
 #include <thread>
-#include <unistd.h>
 
 using host::runtime::ErrorNumber;
 using host::runtime::RuntimeError;
@@ -41,15 +37,10 @@ bool drawnBeforeTheTitle(std::string_view name) {
            kDrawnBeforeTheTitle.end();
 }
 
-std::unique_ptr<host::sys::MappedFile> mapArchive(const char* path) {
-    auto mapped = File().MapFileBinary(path, kChunk, true);
-    if (!mapped) throw RuntimeError(ErrorNumber::SubscriptOutOfRange, std::string(path) + " cannot be read");
-    return mapped;
-}
-
 // The archive open for reads by position: the music streams from the file
-// itself while it plays, so a file cut short meanwhile stops the music
-// instead of faulting as a mapping would.
+// itself while it plays, and pictures not yet made are read from it when
+// first asked for, so a file cut short meanwhile stops the music or gives
+// the placeholder instead of faulting as a mapping would.
 std::shared_ptr<const host::sys::ReadOnlyFile> openArchive(const char* path) {
     std::shared_ptr<const host::sys::ReadOnlyFile> file = File().OpenFileBinary(path, kChunk, true);
     if (!file) throw RuntimeError(ErrorNumber::SubscriptOutOfRange, std::string(path) + " cannot be read");
@@ -68,59 +59,6 @@ void loadWithProgress(clsLoadData& loader, std::string caption, const Records& r
         load(i, records[i]);
     }
 }
-
-// Gives back the memory of the whole pages of the mapped archive that lie
-// inside a record already decoded: nothing reads them again, and were they
-// read, they would hold the file's bytes.
-void releasePages(std::span<const std::uint8_t> record) {
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto first = reinterpret_cast<std::uintptr_t>(record.data());
-    const std::uintptr_t begin = (first + page - 1) / page * page;
-    const std::uintptr_t end = (first + record.size()) / page * page;
-    if (begin < end)
-        ::madvise(const_cast<std::uint8_t*>(record.data()) + (begin - first), end - begin, MADV_DONTNEED);
-}
-
-// A record left undecoded at load: restored and decoded once, by whichever
-// of its picture and its mask is asked for first; its memory in the archive
-// is given back once it is decoded.
-class DeferredRecord {
-  public:
-    DeferredRecord(std::shared_ptr<const host::sys::MappedFile> archive,
-                   std::shared_ptr<const host::gdi::DeviceContext> like, std::size_t index)
-        : archive_(std::move(archive)), like_(std::move(like)), index_(index) {}
-
-    // Called once.
-    std::unique_ptr<host::gdi::DeviceContext> TakePicture() {
-        decodeOnce();
-        return std::move(image_.picture);
-    }
-    std::unique_ptr<host::gdi::DeviceContext> Mask() {
-        decodeOnce();
-        return image_.keyed->Mask();
-    }
-
-  private:
-    void decodeOnce() {
-        // Apart, so a decode that failed and is tried again restores nothing twice.
-        std::call_once(restored_, [this] { bytes_ = RestoreImageRecord(archive_->bytes(), index_); });
-        std::call_once(decoded_, [this] {
-            image_ = DecodeImageRecord(bytes_, index_, *like_);
-            releasePages(bytes_);
-            // The archive goes with the last record not yet made.
-            archive_ = nullptr;
-            like_ = nullptr;
-        });
-    }
-
-    std::shared_ptr<const host::sys::MappedFile> archive_;
-    std::shared_ptr<const host::gdi::DeviceContext> like_;
-    std::size_t index_;
-    std::once_flag restored_;
-    std::span<const std::uint8_t> bytes_;
-    std::once_flag decoded_;
-    PreparedImage image_;
-};
 
 } // namespace
 
@@ -144,54 +82,52 @@ void clsLoadData::requireData() const {
 
 void clsLoadData::LoadImage() {
     requireData();
-    // Kept by the pictures not yet made; a record's memory is given back
-    // once it is decoded.
-    const std::shared_ptr<const host::sys::MappedFile> archive = mapArchive(AssetTable::kImageArchivePath);
+    // Kept open by the pictures not yet made.
+    const std::shared_ptr<const host::sys::ReadOnlyFile> archive = openArchive(AssetTable::kImageArchivePath);
     const auto records = AssetTable::ImageRecords();
     // The window's context may be drawn on by event handlers meanwhile; the
     // pictures are made like a context of their own of the same kind.
-    const auto like = std::make_shared<const host::gdi::DeviceContext>(
-        1, 1,
-        pfrmHDC_->bitmap().monochrome() ? host::gdi::Bitmap::Format::Monochrome
-                                        : host::gdi::Bitmap::Format::Colour);
+    const ImageSource source{
+        archive, std::make_shared<const host::gdi::DeviceContext>(1, 1,
+                                                                  pfrmHDC_->bitmap().monochrome()
+                                                                      ? host::gdi::Bitmap::Format::Monochrome
+                                                                      : host::gdi::Bitmap::Format::Colour)};
     // The records made later are only checked to lie inside the archive here.
     OrderedWork<std::optional<PreparedImage>> prepared(
         records.size(), decodeThreads_, [&](std::size_t i) -> std::optional<PreparedImage> {
             if (!drawnBeforeTheTitle(records[i].name)) {
-                CheckImageRecord(archive->bytes(), i);
+                CheckImageRecord(archive->size(), i);
                 return std::nullopt;
             }
-            const std::span<std::uint8_t> restored = RestoreImageRecord(archive->bytes(), i);
-            PreparedImage image = DecodeImageRecord(restored, i, *like);
-            releasePages(restored);
-            return image;
+            return DecodeImageRecord(ReadImageRecord(*archive, i), i, *source.like);
         });
     loadWithProgress(*this, "画像データを展開中", records, [&](std::size_t i, const auto& record) {
         const std::string name(record.name);
-        std::optional<PreparedImage> image = prepared.take(i);
-        if (image) {
-            Images().AddImage(name, image->picture, image->width, image->height);
-            if (image->keyed)
-                Images().AddDeferredImage(
-                    name + "mask", [keyed = image->keyed] { return keyed->Mask(); }, image->width,
-                    image->height, clsImages::Ahead::No);
-            return;
-        }
-        const auto deferred = std::make_shared<DeferredRecord>(archive, like, i);
-        if (record.stretched) {
-            Images().AddDeferredImage(
-                name, [deferred] { return deferred->TakePicture(); }, AssetTable::kStretchWidth,
-                AssetTable::kStretchHeight);
-            return;
-        }
-        Images().AddDeferredImage(
-            name, [deferred] { return deferred->TakePicture(); }, record.width, record.height,
-            clsImages::Ahead::No);
-        Images().AddDeferredImage(
-            name + "mask", [deferred] { return deferred->Mask(); }, record.width, record.height,
-            clsImages::Ahead::No);
+        clsImages::Maker mask = AddImageFromBytes(name, source, i, prepared.take(i));
+        if (mask) AddMaskImage(name, std::move(mask));
     });
-    Images().MakeDeferredImagesAhead();
+}
+
+clsImages::Maker clsLoadData::AddImageFromBytes(const std::string& ImageName, const ImageSource& source,
+                                                std::size_t index, std::optional<PreparedImage> made) {
+    if (made) {
+        Images().AddImage(ImageName, made->picture, made->width, made->height);
+        if (!made->keyed) return nullptr;
+        return [keyed = made->keyed] { return keyed->Mask(); };
+    }
+    const AssetTable::ImageRecord& record = AssetTable::ImageRecords()[index];
+    const auto deferred = std::make_shared<DeferredRecord>(source, index);
+    // The backgrounds are made ahead once the store is asked to; the rest on first use.
+    Images().AddDeferredImage(
+        ImageName, [deferred] { return deferred->TakePicture(); }, record.width, record.height,
+        record.stretched ? clsImages::Ahead::Yes : clsImages::Ahead::No);
+    if (record.stretched) return nullptr;
+    return [deferred] { return deferred->Mask(); };
+}
+
+void clsLoadData::AddMaskImage(const std::string& ImageName, clsImages::Maker mask) {
+    Images().AddDeferredImage(ImageName + "mask", std::move(mask), Images().GetImageWidth(ImageName),
+                              Images().GetImageHeight(ImageName), clsImages::Ahead::No);
 }
 
 void clsLoadData::LoadSound() {

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "platform/assets/asset_table.h"
+#include "platform/assets/deferred_record.h"
+#include "platform/assets/prepared_image.h"
+#include "platform/graphics/cls_images.h"
 
 #include "host/gdi/device_context.h"
 #include "host/runtime/event.h"
 #include "host/ui/picture_box.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +24,12 @@
 // threads, ahead of their turn; the events and the store stay on the calling
 // thread. With one thread, each record is done on the calling thread when
 // its turn comes. The other pictures are stored undecoded: the picture store
-// restores and makes each when first asked for, and the stretched backgrounds
-// also ahead on a thread of its own. Masks are made when first asked for.
-// The image archive is mapped into memory rather than copied; the sound
-// archive is read from the file by position, the music as it plays (each
-// read restored as it is made). SetData comes first.
+// reads, restores and makes each when first asked for, and the stretched
+// backgrounds also ahead on a thread of its own once it is asked to make
+// them (Images().MakeDeferredImagesAhead()). Masks are made when first asked
+// for. Both archives are read from the file by position, never mapped or
+// copied whole: the pictures not yet made when first asked for, the music as
+// it plays (each read restored as it is made). SetData comes first.
 class clsLoadData {
   public:
     // As many threads as the process has cores to run on.
@@ -46,6 +52,14 @@ class clsLoadData {
 
   private:
     void requireData() const;
+    // Record index of the image archive into the store under ImageName: made
+    // as given, or to be made from source when first asked for. Answers
+    // what makes the record's white-keyed mask; null for a stretched record.
+    clsImages::Maker AddImageFromBytes(const std::string& ImageName, const ImageSource& source,
+                                       std::size_t index, std::optional<PreparedImage> made);
+    // The mask of the stored picture ImageName into the store as
+    // ImageName + "mask", at the picture's size, made when first asked for.
+    void AddMaskImage(const std::string& ImageName, clsImages::Maker mask);
 
     unsigned decodeThreads_;
     const host::gdi::DeviceContext* pfrmHDC_ = nullptr;

@@ -36,10 +36,26 @@ std::span<std::uint8_t> RestoreImageRecord(std::span<std::uint8_t> archive, std:
     return GetByteRange(archive, records[index].first, last, true);
 }
 
-void CheckImageRecord(std::span<std::uint8_t> archive, std::size_t index) {
+void CheckImageRecord(std::size_t archiveSize, std::size_t index) {
     const auto records = AssetTable::ImageRecords();
     const std::int32_t last = AssetTable::LastByte(records, index, AssetTable::kImageArchiveSize);
-    GetByteRange(archive, records[index].first, last, false);
+    if (static_cast<std::size_t>(last) >= archiveSize)
+        throw RuntimeError(ErrorNumber::SubscriptOutOfRange, "bytes " + std::to_string(records[index].first) +
+                                                                 " to " + std::to_string(last) + " of " +
+                                                                 std::to_string(archiveSize));
+}
+
+std::vector<std::uint8_t> ReadImageRecord(const host::sys::ReadOnlyFile& archive, std::size_t index) {
+    CheckImageRecord(archive.size(), index);
+    const auto records = AssetTable::ImageRecords();
+    const std::int32_t first = records[index].first;
+    std::vector<std::uint8_t> bytes(
+        static_cast<std::size_t>(AssetTable::LastByte(records, index, AssetTable::kImageArchiveSize) -
+                                 first) +
+        1);
+    if (!archive.read(static_cast<std::size_t>(first), bytes)) return {};
+    RestoreRecordPart(bytes, 0);
+    return bytes;
 }
 
 PreparedImage DecodeImageRecord(std::span<const std::uint8_t> restored, std::size_t index,

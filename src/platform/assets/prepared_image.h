@@ -4,10 +4,12 @@
 #include "platform/assets/keyed_pixels.h"
 
 #include "host/gdi/device_context.h"
+#include "host/sys/read_only_file.h"
 
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 // One record of the image archive made ready for the picture store, without
 // touching the store, so records can be prepared on any thread.
@@ -34,7 +36,11 @@ PreparedImage PrepareImage(std::span<std::uint8_t> archive, std::size_t index,
 // lie inside it (else the subscript error, 9) and restored in place; then
 // those restored bytes made ready, on any thread and at any later time.
 std::span<std::uint8_t> RestoreImageRecord(std::span<std::uint8_t> archive, std::size_t index);
-// Only the check of RestoreImageRecord, leaving the bytes as they are.
-void CheckImageRecord(std::span<std::uint8_t> archive, std::size_t index);
+// Only the check of RestoreImageRecord, for an archive of archiveSize bytes.
+void CheckImageRecord(std::size_t archiveSize, std::size_t index);
+// Record index read from the archive file by position and restored, after
+// the check against the file's size when opened; empty when the file cannot
+// give all of its bytes now (cut short since), which decodes to the placeholder.
+std::vector<std::uint8_t> ReadImageRecord(const host::sys::ReadOnlyFile& archive, std::size_t index);
 PreparedImage DecodeImageRecord(std::span<const std::uint8_t> restored, std::size_t index,
                                 const host::gdi::DeviceContext& hRefDC);

@@ -2,6 +2,8 @@
 
 #include "app/shell/entry_procedure.h"
 
+#include "platform/assets/asset_table.h"
+#include "platform/graphics/images.h"
 #include "platform/sound/mng_sound.h"
 #include "state/g_data.h"
 #include "toolkit/ctr_graphical_label_lite.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -343,6 +346,28 @@ TEST_F(StartupTest, AMissingOrDamagedFileIsNamedInAMessageAndEndsTheProgramWithO
         EXPECT_NE(text.find(c.reason), std::string::npos) << text;
         EXPECT_FALSE(fs::exists(folder.path / "quorvel.ini"));
     }
+}
+
+// The backgrounds are made ahead only once the title is shown: an image
+// archive cut short at the title gives every background, and any picture
+// first drawn from then on, as the placeholder; the game goes on to its close.
+TEST_F(StartupTest, AnImageArchiveCutShortAtTheTitleGivesPlaceholdersFromThenOn) {
+    folder.copyData();
+    const auto records = AssetTable::ImageRecords();
+    const auto background =
+        std::find_if(records.begin(), records.end(), [](const auto& r) { return r.stretched; });
+    ASSERT_NE(background, records.end());
+    const std::string name(background->name);
+    const int status = runToTitle([&](host::ui::Form&) {
+        fs::resize_file(folder.path / "Data" / "quorvelimage.kpz", 100000);
+        const auto& picture = Images().GetImageHDC(name).bitmap();
+        EXPECT_EQ(picture.width(), 800);
+        EXPECT_EQ(picture.pixel(400, 1), host::gdi::RGB(255, 0, 255));
+        EXPECT_EQ(Images().GetImageHDC("スライム").bitmap().pixel(Images().GetImageWidth("スライム") / 2, 1),
+                  host::gdi::RGB(255, 0, 255));
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST_F(StartupTest, PicturesOfTheTitleWhileLoadingAndWhenReady) {

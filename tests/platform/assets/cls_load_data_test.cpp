@@ -16,9 +16,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <unistd.h>
@@ -125,6 +128,49 @@ fs::path realData(const std::string& name) {
     return host::sys::programFolder() / "Data" / name;
 }
 
+// The pixels of stored record index (and of its mask) that differ from the
+// record decoded from the archive's bytes restored once: white turned black
+// in a masked picture, its mask white exactly there. -1 for a wrong size.
+int wrongPixels(const std::vector<std::uint8_t>& archive, std::size_t index) {
+    const auto [record, last] = imageRecord(index);
+    const std::string name(record.name);
+    const auto decoded =
+        host::gdi::DecodePicture(restoredRecord(archive, record.first, last), {record.width, record.height});
+    const auto& picture = Images().GetImageHDC(name).bitmap();
+    if (!decoded || decoded->width() != picture.width() || decoded->height() != picture.height()) return -1;
+    const host::gdi::Bitmap* mask =
+        record.stretched ? nullptr : &Images().GetImageHDC(name + "mask").bitmap();
+    int wrong = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool key = mask && decoded->pixel(x, y) == kWhite;
+            wrong += picture.pixel(x, y) != (key ? kBlack : decoded->pixel(x, y));
+            if (mask) wrong += mask->pixel(x, y) != (key ? kWhite : kBlack);
+        }
+    }
+    return wrong;
+}
+
+std::size_t indexOf(std::string_view name) {
+    const auto records = AssetTable::ImageRecords();
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (records[i].name == name) return i;
+    throw std::out_of_range(std::string(name));
+}
+
+bool allPlaceholder(const std::string& name) {
+    const auto& picture = Images().GetImageHDC(name).bitmap();
+    const auto& mask = Images().GetImageHDC(name + "mask").bitmap();
+    int wrong = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            wrong += picture.pixel(x, y) != kMagenta && picture.pixel(x, y) != kBlack;
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x)
+            wrong += mask.pixel(x, y) != kBlack;
+    return wrong == 0;
+}
+
 // Events: one start, then one step before each record. Store: 204 pictures
 // at their sizes and 155 masks. Pixels: each stored picture is its record
 // decoded from bytes restored exactly once; a masked picture has its white
@@ -176,26 +222,54 @@ TEST(ImageLoad, LoadsEveryRecordOnceWithItsMask) {
     }
     SCOPED_TRACE("pixels");
     for (std::size_t i = 0; i < AssetTable::ImageRecords().size(); ++i) {
-        const auto [record, last] = imageRecord(i);
-        const std::string name(record.name);
-        SCOPED_TRACE(name);
-        const auto decoded = host::gdi::DecodePicture(restoredRecord(archive, record.first, last),
-                                                      {record.width, record.height});
-        ASSERT_NE(decoded, nullptr);
-        const auto& picture = Images().GetImageHDC(name).bitmap();
-        ASSERT_EQ(decoded->width(), picture.width());
-        ASSERT_EQ(decoded->height(), picture.height());
-        const host::gdi::Bitmap* mask =
-            record.stretched ? nullptr : &Images().GetImageHDC(name + "mask").bitmap();
-        int wrong = 0;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                const bool key = mask && decoded->pixel(x, y) == kWhite;
-                wrong += picture.pixel(x, y) != (key ? kBlack : decoded->pixel(x, y));
-                if (mask) wrong += mask->pixel(x, y) != (key ? kWhite : kBlack);
-            }
+        SCOPED_TRACE(std::string(imageRecord(i).record.name));
+        EXPECT_EQ(wrongPixels(archive, i), 0);
+    }
+}
+
+// The archive spoiled between the load and a first use. A picture made at
+// load keeps its pixels; one first asked for afterwards is read from the file
+// as it is then: a placeholder of its size, mask and all, when the file no
+// longer holds it, its own pixels when the file was only removed.
+TEST(ImageLoad, AnArchiveSpoiledAfterTheLoadGivesPlaceholdersWhenFirstUsed) {
+    const auto archive = readFile(realData("quorvelimage.kpz"));
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+        bool placeholders;
+    };
+    const Case cases[] = {
+        {"cut short", [](const fs::path& file) { fs::resize_file(file, 100000); }, true},
+        {"overwritten in place",
+         [&](const fs::path& file) { writeFile(file, std::vector<std::uint8_t>(archive.size(), 0x5a)); },
+         true},
+        {"removed", [](const fs::path& file) { fs::remove(file); }, false},
+    };
+    const auto records = AssetTable::ImageRecords();
+    constexpr std::size_t kMasked = 0;
+    constexpr std::size_t kBackground = 146;
+    ASSERT_TRUE(records[kBackground].stretched);
+    const std::string masked(records[kMasked].name);
+    const std::string background(records[kBackground].name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Loader loader;
+        TemporaryProgramFolder folder;
+        writeFile(folder.data("quorvelimage.kpz"), archive);
+        loader.load.LoadImage();
+        c.spoil(folder.data("quorvelimage.kpz"));
+
+        EXPECT_EQ(allPlaceholder(masked), c.placeholders);
+        EXPECT_EQ(Images().GetImageWidth(masked), records[kMasked].width);
+        const auto& picture = Images().GetImageHDC(background).bitmap();
+        EXPECT_EQ(picture.width(), 800);
+        EXPECT_EQ(picture.height(), 600);
+        EXPECT_EQ(picture.pixel(400, 1) == kMagenta, c.placeholders);
+        if (!c.placeholders) {
+            EXPECT_EQ(wrongPixels(archive, kMasked), 0);
+            EXPECT_EQ(wrongPixels(archive, kBackground), 0);
         }
-        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(wrongPixels(archive, indexOf("チェック")), 0);
     }
 }
 
@@ -383,19 +457,6 @@ LoadOutcome loadImages(unsigned decodeThreads) {
         }
     }
     return outcome;
-}
-
-bool allPlaceholder(const std::string& name) {
-    const auto& picture = Images().GetImageHDC(name).bitmap();
-    const auto& mask = Images().GetImageHDC(name + "mask").bitmap();
-    int wrong = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            wrong += picture.pixel(x, y) != kMagenta && picture.pixel(x, y) != kBlack;
-    for (int y = 0; y < mask.height(); ++y)
-        for (int x = 0; x < mask.width(); ++x)
-            wrong += mask.pixel(x, y) != kBlack;
-    return wrong == 0;
 }
 
 // An archive with the two crafted records (a 9-byte JPEG whose Huffman table
