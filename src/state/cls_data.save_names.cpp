@@ -28,6 +28,13 @@ bool found(const std::function<void()>& lookup) {
     }
 }
 
+// The name a team entered in today's tournament goes under, as the request
+// list offers it on that day only; "" on any other day.
+std::string tournamentOfToday(const clsSystem& system, const clsLines& lines) {
+    if (!system.CheckBattleGameDay()) return "";
+    return lines.GetBattleGame(system.GetMonth(), system.GetRankAsNumber()).Data(1);
+}
+
 } // namespace
 
 std::string clsData::brokenSavedReference() const {
@@ -56,7 +63,8 @@ std::string clsData::brokenSavedReference() const {
          }},
         {"クエスト", names.quests,
          [this](const std::string& name) {
-             return found([&] { static_cast<void>(cSystem->GetQuestRank(name)); });
+             return name == tournamentOfToday(*cSystem, *cLines) ||
+                    found([&] { static_cast<void>(cSystem->GetQuestRank(name)); });
          }},
     };
     for (const Check& check : checks)

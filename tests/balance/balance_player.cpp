@@ -90,7 +90,9 @@ BalanceRun BalancePlayer::play(int years) {
         const std::size_t places = game_.host().places().size();
         const int points = battlePoints();
         const int graduates = managers(data_).students().RankUpCondition();
+        game_.beforeDayPasses();
         data_.DateForword(forward());
+        game_.afterDayPassed();
         const std::vector<std::string>& after = game_.host().places();
         if (after.size() > places && after.back() == "1" && run_.firstTournamentWinYear == 0)
             run_.firstTournamentWinYear = schoolYear();

@@ -2,6 +2,7 @@
 
 #include "host/runtime/convert.h"
 #include "state/day/day_support.h"
+#include "state/menu_keys.h"
 #include "state/save/saved_game.h"
 #include "students/lessons/cls_class_schedule.h"
 #include "students/roster/cls_unit_data.h"
@@ -225,6 +226,55 @@ TEST_F(SavedGames, ASaveWithEveryKindOfReferencePlaysEightDaysAfterLoading) {
     };
     EXPECT_TRUE(said("「迷い猫探し」の依頼を実行しています"));
     EXPECT_TRUE(said("2時間目は個別授業です"));
+}
+
+// The tournament heads the request list on its day; a team entered in it is
+// out until the next day, when the tournament is fought.
+TEST_F(SavedGames, ATeamEnteredInTodaysTournamentLoadsAndFightsTheNextDay) {
+    for (const char* date : {"25:6:28", "25:10:28", "26:3:28"}) {
+        SCOPED_TRACE(date);
+        PlayerGame played;
+        played.data().SetDate(date);
+        played.data().SetMenu(menu_key::kQuest);
+        const std::string tournament = played.data().GetGridData("")->item(1).Data(1);
+        ASSERT_NE(tournament.find("王国大会"), std::string::npos) << tournament;
+        played.game.sendTeam(tournament);
+        ASSERT_TRUE(played.data().SaveSaveData(1));
+
+        daytest::DayGame loaded;
+        ASSERT_TRUE(loaded.data().LoadSaveData(1)) << loaded.services().messages().back().text;
+        EXPECT_EQ(partsOf(loaded.data()), partsOf(played.data()));
+        loaded.data().DateForword(1);
+        ASSERT_TRUE(loaded.logged("SetBattleGame")) << tournament;
+        EXPECT_EQ(loaded.host().entrants.front(), clsData::AcademyUnitName);
+    }
+}
+
+// A tournament the request list never offered that day stays refused.
+TEST_F(SavedGames, ATeamInATournamentNotHeldThatDayIsRefused) {
+    struct Case {
+        const char* date;
+        const char* tournament;
+    };
+    const Case cases[] = {
+        {"25:6:28", "時雨の王国大会"}, // another month's
+        {"25:6:21", "青葉の王国大会"}, // a week early
+        {"25:7:28", "青葉の王国大会"}, // no tournament this month
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.date) + " " + c.tournament);
+        PlayerGame played;
+        played.data().SetDate(c.date);
+        played.game.sendTeam(c.tournament);
+        ASSERT_TRUE(played.data().SaveSaveData(1));
+
+        daytest::DayGame loaded;
+        EXPECT_FALSE(loaded.data().LoadSaveData(1));
+        EXPECT_NE(loaded.services().messages().back().text.find(std::string("クエスト「") + c.tournament +
+                                                                "」はありません"),
+                  std::string::npos)
+            << loaded.services().messages().back().text;
+    }
 }
 
 } // namespace

@@ -1,0 +1,45 @@
+#include "balance/balance_calendar.h"
+#include "balance/balance_table.h"
+#include "balance/dedicated_player.h"
+#include "balance/idle_player.h"
+#include "balance/reckless_player.h"
+#include "balance/sensible_player.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+// One seed each keeps the round trips within CI's time.
+const std::vector<std::uint32_t> kSeeds = {11};
+
+template <class Player> PlayerMaker maker() {
+    return [](BalanceGame& game) { return std::make_unique<Player>(game); };
+}
+
+// Every player's long game is saved and loaded back as it goes
+// (SaveRoundTrip), which fails the test at the first save refused or changed.
+TEST(LongRunSaves, EverySaveOfTheLongGameLoadsBackAsItWasSaved) {
+    const SaveRoundTrips on;
+    const long loadedBefore = SaveRoundTrip::loadedBack();
+    const long replayedBefore = SaveRoundTrip::replayed();
+    int years = 0;
+    for (const auto& [name, make] :
+         {std::pair{"idle", maker<IdlePlayer>()}, std::pair{"sensible", maker<SensiblePlayer>()},
+          std::pair{"reckless", maker<RecklessPlayer>()}, std::pair{"dedicated", maker<DedicatedPlayer>()}}) {
+        const StrategyRuns runs = playSeeds(name, make, kSeeds, balance_calendar::kLongRunYears);
+        for (const BalanceRun& run : runs.runs)
+            years += static_cast<int>(run.years.size());
+    }
+    const long loaded = SaveRoundTrip::loadedBack() - loadedBefore;
+    const long replayed = SaveRoundTrip::replayed() - replayedBefore;
+    std::cout << "saves loaded back: " << loaded << " (" << replayed
+              << " of them also compared seven days on) over " << years << " school years\n";
+    // Each school year has twelve sampled Saturdays, three tournament days
+    // and April 1 at least.
+    EXPECT_GE(loaded, 16L * years);
+    EXPECT_GE(replayed * SaveRoundTrip::kReplayEvery, 16L * years);
+}
+
+} // namespace
