@@ -287,3 +287,50 @@ TEST(FacadeMasterData, TextArrivesNarrowAndStudentNamesWide) {
 }
 
 } // namespace
+
+namespace {
+
+// A row whose number picks no entry of the table it indexes is refused while
+// the data loads, naming the row and the column, instead of failing in play.
+TEST(FacadeMasterData, RowsWhoseNumbersPickNoTableEntryAreRefusedByName) {
+    namespace S = GameDataSection;
+    const ScopedSilentServices services;
+    const std::string levels = ",30,30,30,30,30,30,30,30,30,30,30,30,30,30,30,30,30,0";
+    struct Case {
+        int section;
+        std::string row;
+        const char* column;
+    };
+    const Case cases[] = {
+        {S::Teachers, "ゾーエ,5,1,30,2" + levels, "character 5 is outside 1 to 4"},
+        {S::Teachers, "ゾーエ,0,1,30,2" + levels, "character 0 is outside 1 to 4"},
+        {S::Teachers, "ゾーエ,1,99,30,2" + levels, "policy 99 is outside 1 to 6"},
+        {S::Teachers, "ゾーエ,1,-1,30,2" + levels, "policy -1 is outside 1 to 6"},
+        {S::TrainingCamps, "ゾーエ村,8,20000,4,5,32,説明", "rank 8 is outside 0 to 7"},
+        {S::Quests, "99,-1,ゾーエ探し,2000,3,公園,1,12,5,平原,False,True,0,0,説明", "rank -1"},
+        {S::RivalSchools, "ゾーエ塾,8,突破陣,1", "rank 8"},
+        {S::TournamentRules, "8,1,1,False,True,True,30", "rank 8"},
+        {S::TournamentPrizes, "-1,10,12000", "rank -1"},
+        {S::FormationPositions, "ゾーエ陣,6,5,3,剣士,1,1,1", "position 6 is outside 1 to 5"},
+        {S::FormationPositions, "ゾーエ陣,1,0,3,剣士,1,1,1", "column 0"},
+        {S::FormationPositions, "ゾーエ陣,1,5,6,剣士,1,1,1", "row 6"},
+        {S::TicketPrizes, "銅チケット,51,薬草", "draw number 51 is outside 1 to 50"},
+    };
+    for (const Case& c : cases) {
+        auto sections = realSections();
+        auto& section = sections[static_cast<std::size_t>(c.section)];
+        section = c.row + "\r\n" + section;
+        FakeGameHost host;
+        clsData data(host);
+        try {
+            data.SetGameData(masterBytes(host::runtime::Join(sections, ";")));
+            ADD_FAILURE() << c.row << " was accepted";
+        } catch (const std::exception& refused) {
+            const std::string message = refused.what();
+            EXPECT_NE(message.find(host::text::toNarrow(c.row)), std::string::npos) << message;
+            EXPECT_NE(message.find(c.column), std::string::npos) << message;
+        }
+    }
+}
+
+} // namespace

@@ -4,6 +4,9 @@
 #include "host/runtime/convert.h"
 #include "host/runtime/strings.h"
 #include "host/text/width.h"
+#include "platform/masterdata/column_range.h"
+#include "school/permits/permit_codes.h"
+#include "students/roster/cls_unit_data.h"
 
 #include <vector>
 
@@ -96,12 +99,17 @@ void clsLines::SetLineSkills(std::string_view section) {
 
 void clsLines::SetLineDatas(std::string_view section) {
     for (const auto& row : rowsOf(section)) {
-        const auto f = SplitFields(row, ",", 8, rowNamed("formation position", row), 8);
+        const std::string what = rowNamed("formation position", row);
+        const auto f = SplitFields(row, ",", 8, what, 8);
+        const std::int16_t number = CInt(f[1]), x = CInt(f[2]), y = CInt(f[3]);
+        requireColumnIn(what, "position", number, 1, clsUnitData::Positions);
+        requireColumnIn(what, "column", x, 1, clsUnitData::Positions);
+        requireColumnIn(what, "row", y, 1, clsUnitData::Positions);
         clsLineData position;
         position.LineName(f[0]);
-        position.LineNumber(CInt(f[1]));
-        position.XPosition(CInt(f[2]));
-        position.YPosition(CInt(f[3]));
+        position.LineNumber(number);
+        position.XPosition(x);
+        position.YPosition(y);
         position.Image(f[4]);
         position.Physical(CSng(f[5]));
         position.Offensive(CSng(f[6]));
@@ -115,6 +123,9 @@ void clsLines::SetSchool(std::string_view section) {
     for (const auto& row : rowsOf(section)) {
         clsSchool school;
         school.SetData(row);
+        // A rank outside the ranks would never meet the player's school.
+        requireColumnIn(rowNamed("rival school", row), "rank", school.Rank(), school_rank::kG,
+                        school_rank::kS);
         std::string key = school.SchoolName();
         clSchool.add(std::move(school), std::move(key));
     }

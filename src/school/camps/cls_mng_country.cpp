@@ -3,7 +3,9 @@
 #include "host/runtime/convert.h"
 #include "host/runtime/strings.h"
 #include "host/text/width.h"
+#include "platform/masterdata/column_range.h"
 #include "platform/rules/mdl_zrd_func.h"
+#include "school/permits/permit_codes.h"
 
 using host::runtime::CInt;
 using host::runtime::CLng;
@@ -13,10 +15,13 @@ using host::runtime::CStr;
 namespace {
 
 clsCountry countryOf(std::string_view row) {
-    auto f = host::runtime::SplitFields(row, ",", 7, "camp row \"" + std::string(row) + "\"");
+    const std::string what = "camp row \"" + std::string(row) + "\"";
+    auto f = host::runtime::SplitFields(row, ",", 7, what);
+    const std::int16_t rank = CInt(f[1]);
+    requireColumnIn(what, "rank", rank, school_rank::kG, school_rank::kS);
     clsCountry country;
     country.Name(host::text::toWide(f[0]));
-    country.Rank(CInt(f[1]));
+    country.Rank(rank);
     country.Money(CLng(f[2]));
     country.Base(CInt(f[3]));
     country.BigEffect(CLng(f[4]));

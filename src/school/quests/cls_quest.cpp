@@ -4,6 +4,8 @@
 #include "host/runtime/saturate.h"
 #include "host/runtime/strings.h"
 #include "host/text/width.h"
+#include "platform/masterdata/column_range.h"
+#include "school/permits/permit_codes.h"
 
 using host::runtime::CBool;
 using host::runtime::CInt;
@@ -20,11 +22,13 @@ bool clsQuest::openInMonth(std::int16_t m) const {
 }
 
 void clsQuest::SetData(std::string_view strData) {
-    auto f = host::runtime::SplitFields(strData, ",", 15, "quest row \"" + std::string(strData) + "\"");
+    const std::string what = "quest row \"" + std::string(strData) + "\"";
+    auto f = host::runtime::SplitFields(strData, ",", 15, what);
     const std::int16_t id = CInt(f[0]), rank = CInt(f[1]);
     const std::int32_t money = CLng(f[3]);
     const std::int16_t point = CInt(f[4]), startMonth = CInt(f[6]), endMonth = CInt(f[7]),
                        battle = CInt(f[8]);
+    requireColumnIn(what, "rank", rank, school_rank::kG, school_rank::kS);
     const bool once = CBool(f[10]), reset = CBool(f[11]);
     const std::int16_t targetId = CInt(f[12]), targetCount = CInt(f[13]);
 

@@ -198,8 +198,9 @@ std::unique_ptr<clsStudent> clsMngStudent::attach(std::unique_ptr<clsStudent> st
 
 std::int16_t clsMngStudent::GetGrowthValue(const std::string& growthType, std::int16_t age,
                                            std::int16_t month) const {
+    // Every lesson asks: the age rules out most rows before a text compare.
     for (const clsGrowth& row : growth_)
-        if (row.GrowthType() == growthType && row.Age() == age) return row.Value(month);
+        if (row.Age() == age && row.GrowthType() == growthType) return row.Value(month);
     return 0;
 }
 

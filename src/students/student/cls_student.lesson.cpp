@@ -2,7 +2,6 @@
 
 #include "host/runtime/rounding.h"
 #include "host/runtime/saturate.h"
-#include "platform/rules/cls_method.h"
 #include "platform/rules/mdl_zrd_func.h"
 #include "students/abilities.h"
 #include "students/traits.h"
@@ -23,7 +22,7 @@ std::int16_t shareOf(std::int16_t points, std::int64_t share) {
 
 void clsStudent::ClassEffect(std::int32_t StudentEffect, std::int16_t Count, std::int16_t PresentValue) {
     for (std::int16_t n = 1; n <= ability::kCount; ++n) {
-        if (!Method().BitCheck(StudentEffect, n)) continue;
+        if ((StudentEffect & ability::bitOf(n)) == 0) continue;
         std::int16_t points = ApplyConditionModifier(ApplyTraitModifier(n, Count));
         cStudentData_.GetExperience(clsStudentData::NatureLevelBlock, n,
                                     shareOf(points, (11 - std::int64_t{PresentValue}) * 10));

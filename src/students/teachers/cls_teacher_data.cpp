@@ -3,8 +3,12 @@
 #include "host/runtime/convert.h"
 #include "host/runtime/strings.h"
 #include "host/text/width.h"
+#include "platform/masterdata/column_range.h"
 #include "platform/rules/cls_method.h"
 #include "platform/services/game_services.h"
+#include "students/teachers/cls_fix_teacher_data.h"
+
+#include <string>
 
 namespace {
 
@@ -21,9 +25,13 @@ constexpr std::array<std::int16_t, clsTeacherData::SkillCount> kSkillAbility = {
 
 void clsTeacherData::SetData(std::string_view row) {
     using host::runtime::CInt;
-    auto f = host::runtime::SplitFields(row, ",", kFields, "teacher row");
+    const std::string what = "teacher row \"" + std::string(row) + "\"";
+    auto f = host::runtime::SplitFields(row, ",", kFields, what);
     auto i16 = [&](std::size_t i) { return CInt(std::string_view(f[i])); };
     std::int32_t character = i16(1), policy = i16(2);
+    // Both pick a column of the compatibility tables in every lesson.
+    requireColumnIn(what, "character", character, 1, clsFixTeacherData::Characters);
+    requireColumnIn(what, "policy", policy, 1, clsFixTeacherData::Policies);
     std::int16_t age = i16(3), period = i16(4);
     std::array<std::int16_t, ability::kCount> levels{};
     for (std::size_t i = 0; i < levels.size(); ++i)

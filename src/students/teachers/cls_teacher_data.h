@@ -17,8 +17,8 @@ class clsTeacherData {
 
     std::int32_t GetTeacherSkill() const { return skills_; }
     // "Name,Character,Policy,Age,Period,17 levels,skills"; the name is widened.
-    // Fewer than 23 fields or a field that does not convert fail with the
-    // runtime's error and change nothing.
+    // Fewer than 23 fields, a field that does not convert, or a character or
+    // policy outside its compatibility table fail with the error; no change.
     void SetData(std::string_view row);
     bool HoldSkill(std::int32_t n) const;
     // True when the teacher holds the skill that matches ability n.
