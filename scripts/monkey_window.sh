@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Plays the real game binary at random in a window on a virtual X display:
 # xdotool clicks, right-clicks, drags and types at random points for the
-# given seconds. Fails when the game dies or writes its error log, keeping
-# the game's folder with its output and the display's last picture
-# (last.png); MONKEY_KEEP=1 keeps them after a run without fault too.
+# given seconds, then closes it and ends with the game's exit status. Fails
+# when the game dies or writes its error log, keeping the game's folder with
+# its output and the display's last picture (last.png); MONKEY_KEEP=1 keeps
+# them after a run without fault too.
 #
 #     scripts/monkey_window.sh [seed] [seconds] [build folder]
 #
@@ -81,11 +82,28 @@ done
 kill -0 "$game" 2>/dev/null || fail "the game died after $actions actions"
 [[ -e "$folder/error.log" ]] && fail "the error log was written: $(cat "$folder/error.log")"
 if [[ -n "${MONKEY_KEEP:-}" ]]; then import -window root "$folder/last.png" 2>/dev/null || true; fi
-# SDL turns the terminate signal into the window's close.
+# SDL turns the terminate signal into the window's close, which asks first
+# when a game is in play: each window that shows after the signal is taken
+# for that question and its はい clicked until the game has ended.
+before="$(xdotool search --onlyvisible '' 2>/dev/null | sort || true)"
 kill -TERM "$game"
+for _ in $(seq 1 300); do
+    kill -0 "$game" 2>/dev/null || break
+    now="$(xdotool search --onlyvisible '' 2>/dev/null | sort || true)"
+    for box in $(comm -13 <(echo "$before") <(echo "$now")); do
+        eval "$(xdotool getwindowgeometry --shell "$box" 2>/dev/null || true)"
+        [[ -n "${WIDTH:-}" ]] && xdotool mousemove --window "$box" $((WIDTH - 63)) $((HEIGHT - 42)) click 1 2>/dev/null || true
+    done
+    sleep 0.1
+done
+kill -0 "$game" 2>/dev/null && fail "the game did not end when closed"
 status=0
 wait "$game" || status=$?
-((status == 0)) || fail "the game ended with status $status when closed"
+if ((status != 0)); then
+    echo "monkey_window: seed $seed: the game ended with status $status when closed" >&2
+    echo "monkey_window: the game's folder is kept in $folder" >&2
+    exit "$status"
+fi
 echo "monkey_window: seed $seed: $actions actions in $seconds s, no fault"
 if [[ -n "${MONKEY_KEEP:-}" ]]; then
     echo "monkey_window: the game's folder is kept in $folder"

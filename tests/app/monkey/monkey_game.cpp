@@ -1,9 +1,11 @@
 #include "monkey_game.h"
 
 #include "game_invariants.h"
+#include "planned_steps.h"
 #include "save_round_trip.h"
 
 #include "app/shell/entry_procedure.h"
+#include "battle/battle_codes.h"
 #include "state/g_data.h"
 #include "toolkit/ctr_graphical_label_lite.h"
 
@@ -26,6 +28,12 @@ bool internalError(const host::sys::ScriptedMessageBoxes::Shown& box) {
     for (const char* mark : {"Err:", "Error:", "error:"})
         if (box.text.rfind(mark, 0) == 0) return true;
     return box.title == "Error" || box.text.find("cannot start") != std::string::npos;
+}
+
+// The days from one look to the next left a month that holds a tournament,
+// so passed its last day, the tournament's.
+bool isTournamentDayPassed(const clsDateDetails& before, const clsDateDetails& now) {
+    return before.Year != 0 && tournament::periodOf(before.Month) != 0 && now.Month != before.Month;
 }
 
 bool visible(host::ui::Form& form, const char* name) {
@@ -68,13 +76,14 @@ bool RandomAnswers::yesNo(const std::string& text, const std::string& title) {
     return quitting || player_.below(2) == 0;
 }
 
-MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start) {
+MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start, Plans plans) {
     std::filesystem::remove_all(folder.path);
     std::filesystem::create_directories(folder.path);
     folder.linkData();
     // The game seeds its generator with the hundredths of a second since midnight.
     wallClock->set(std::chrono::system_clock::time_point{std::chrono::milliseconds(seed % 8'640'000 * 10)});
     MonkeyPlayer player(seed);
+    PlannedSteps planned(player);
     RandomAnswers boxes(player);
     MonkeyRun run;
     const std::filesystem::path errorLog = folder.path / "error.log";
@@ -84,6 +93,9 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start) {
     int idle = 0;
     int savedAtStep = 0;
     std::size_t boxesSeen = 0;
+    bool battleShown = false;
+    std::int16_t firstYear = 0;
+    clsDateDetails lastDate;
 
     const auto fault = [&](std::string what, apptest::WatchedWindow& window) {
         run.faults.push_back(std::move(what));
@@ -124,9 +136,17 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start) {
             if (!broken.empty()) return fault(broken.front(), window);
             if (running) {
                 const clsDateDetails date = data->GetDate();
+                if (firstYear == 0) firstYear = date.Year;
+                if (isTournamentDayPassed(lastDate, date)) ++run.tournamentDaysPassed;
+                lastDate = date;
                 run.lastDate = std::to_string(date.Year) + ":" + std::to_string(date.Month) + ":" +
                                std::to_string(date.Day);
+                if (date.Year > firstYear && apptest::schoolScreenTitle(form) == "新入生")
+                    run.secondAprilListsShown = true;
             }
+            const bool battle = visible(form, "BattleDisp");
+            if (battle && !battleShown) ++run.battlesShown;
+            battleShown = battle;
             if (running && run.steps - savedAtStep >= kStepsBetweenSaves && schoolScreenReady(form)) {
                 savedAtStep = run.steps;
                 const std::string failed = saveAndLoadBack(*data, kSaveSlot);
@@ -140,7 +160,10 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start) {
             window.close();
             return;
         }
-        const MonkeyPlayer::Action action = player.act(form, window);
+        const std::optional<MonkeyPlayer::Action> plannedAction =
+            plans == Plans::On && gData.find() ? planned.next(form, window, *gData.find()) : std::nullopt;
+        run.tournamentsTaken = planned.tournamentsTaken;
+        const MonkeyPlayer::Action action = plannedAction ? *plannedAction : player.act(form, window);
         if (!action.control.empty()) run.controlsActedOn.insert(action.control);
         run.lastActions.push_back(action.text);
         if (run.lastActions.size() > kActionsKept) run.lastActions.pop_front();
@@ -173,7 +196,11 @@ std::string report(unsigned seed, const MonkeyRun& run) {
     std::string text = "seed " + std::to_string(seed) + ", " + std::to_string(run.steps) +
                        " steps played on " + std::to_string(run.controlsActedOn.size()) +
                        " controls, up to " + run.lastDate + ", " + std::to_string(run.savesLoadedBack) +
-                       " saves loaded back\n";
+                       " saves loaded back, " + std::to_string(run.tournamentsTaken) +
+                       " units sent to tournaments, " + std::to_string(run.tournamentDaysPassed) +
+                       " tournament days passed, " + std::to_string(run.battlesShown) +
+                       " battles shown, the second year's lists " +
+                       (run.secondAprilListsShown ? "shown" : "not shown") + "\n";
     for (const std::string& fault : run.faults)
         text += "fault: " + fault + "\n";
     text += "controls acted on:";

@@ -34,10 +34,16 @@ class RandomAnswers : public host::sys::MessageBoxes {
 
 // How a run went: the steps played, what went wrong (empty when nothing),
 // the last actions before it, the last day seen, how many different
-// controls were acted on and how many saves were loaded back.
+// controls were acted on, how many saves were loaded back, and how far into
+// the game it came: units sent to tournaments, battles shown, tournament
+// days passed and whether the new year's lists of a second year showed.
 struct MonkeyRun {
     int steps = 0;
     int savesLoadedBack = 0;
+    int tournamentsTaken = 0;
+    int battlesShown = 0;
+    int tournamentDaysPassed = 0;
+    bool secondAprilListsShown = false;
     int exitStatus = 0;
     std::string lastDate;
     std::set<std::string> controlsActedOn;
@@ -50,6 +56,10 @@ struct MonkeyRun {
 // units are open to play).
 enum class Start { NewGame, WithAClass };
 
+// Whether the player also takes planned steps (time passed in bulk, the
+// week's request taken) or acts at random only, as the first seeds were played.
+enum class Plans { Off, On };
+
 // The whole program on the null window with the virtual clock, in a program
 // folder of its own, its random generator seeded by the wall clock the test
 // sets: the same seed plays the same game. A run starts a new game from the
@@ -60,7 +70,7 @@ enum class Start { NewGame, WithAClass };
 // game is saved and loaded back and must come back the same.
 class MonkeyGame : public testing::Test {
   protected:
-    MonkeyRun play(unsigned seed, int steps, Start start);
+    MonkeyRun play(unsigned seed, int steps, Start start, Plans plans = Plans::Off);
 
     apptest::ProgramFolder folder;
     host::runtime::ScopedInstall<host::sys::TickClock, host::sys::ManualTickClock> clock{

@@ -9,6 +9,7 @@
 namespace {
 
 using monkeytest::MonkeyGame;
+using monkeytest::Plans;
 using monkeytest::report;
 using monkeytest::Start;
 
@@ -29,6 +30,8 @@ TEST_F(MonkeyGame, RandomPlayLeavesNoErrorAndKeepsTheGameSound) {
         // The pointer met an admitted newcomer's row on the list before the wait for the admission ended.
         {91, Start::WithAClass, 100},
         {34, Start::NewGame, 300},
+        // "契約" asked the price of a teacher marked on the list before it was switched.
+        {75, Start::WithAClass, 1300},
     };
     for (const Case& c : cases) {
         const monkeytest::MonkeyRun run = play(c.seed, c.steps, c.start);
@@ -54,14 +57,16 @@ TEST_F(MonkeyGame, ManySeedsPlayTheFirstDaysWithoutError) {
 
 // A longer run of the seed and steps given in QUORVEL_MONKEY_SEED and
 // QUORVEL_MONKEY_STEPS, with a class admitted when QUORVEL_MONKEY_CLASS is
-// set (scripts/monkey.sh); skipped without them.
+// set and at random only when QUORVEL_MONKEY_RANDOM_ONLY is (scripts/monkey.sh);
+// skipped without them.
 TEST_F(MonkeyGame, PlaysTheSeedAndStepsAsked) {
     const char* seed = std::getenv("QUORVEL_MONKEY_SEED");
     const char* steps = std::getenv("QUORVEL_MONKEY_STEPS");
     if (!seed || !steps) GTEST_SKIP() << "QUORVEL_MONKEY_SEED and QUORVEL_MONKEY_STEPS not set";
     const unsigned asked = static_cast<unsigned>(std::stoul(seed));
     const Start start = std::getenv("QUORVEL_MONKEY_CLASS") ? Start::WithAClass : Start::NewGame;
-    const monkeytest::MonkeyRun run = play(asked, std::stoi(steps), start);
+    const Plans plans = std::getenv("QUORVEL_MONKEY_RANDOM_ONLY") ? Plans::Off : Plans::On;
+    const monkeytest::MonkeyRun run = play(asked, std::stoi(steps), start, plans);
     EXPECT_TRUE(run.faults.empty()) << report(asked, run);
     EXPECT_EQ(run.exitStatus, 0) << report(asked, run);
     std::printf("%s", report(asked, run).c_str());

@@ -61,6 +61,8 @@ void SchoolScreen::switchSubList(int Index) {
                 GParam(i).setVisible(false);
         }
     } else if (menu == captions::kContract) {
+        // The new list has no mark: a person marked on the other list is not offered here.
+        GLContract.Enable(false);
         visibleRows = kListRowsOverGauges;
     } else if (menu == captions::kBuildingData) {
         GLContract.Enable(false);
