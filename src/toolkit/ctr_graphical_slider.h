@@ -134,6 +134,9 @@ class ctrGraphicalSlider : public host::ui::OwnerDrawn<SliderSettings> {
     int buttonX(Zone zone) const;
     // The value under a pointer x on the track.
     std::int32_t valueAt(int x) const;
+    // The value a press on the track at x pages toward: at least one value
+    // from the current one, on the pointer's side of the thumb.
+    std::int32_t trackTarget(int x) const;
     void pageToward(std::int32_t target);
     void drag(int x);
     void repeat();

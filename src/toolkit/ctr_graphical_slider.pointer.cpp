@@ -64,6 +64,9 @@ void ctrGraphicalSlider::onMouseDown(int button, int shift, int x, int y) {
         leave();
         return;
     }
+    // A press that no move announced (the pointer came over while another
+    // control held it) takes the pointer too, so that leaving ends the outline.
+    SetCapture();
     hover(x);
     if (x >= thumbPosition_ && x <= thumbPosition_ + settings.SliderWidth) {
         dragging_ = true;
@@ -73,7 +76,7 @@ void ctrGraphicalSlider::onMouseDown(int button, int shift, int x, int y) {
     if (settings.UpDown && (zone_ == LeftButton || zone_ == RightButton))
         timer_.setEnabled(true);
     else if (zone_ == Track)
-        pageToward(valueAt(x));
+        pageToward(trackTarget(x));
 }
 
 void ctrGraphicalSlider::onMouseUp(int button, int shift, int x, int y) {
@@ -104,6 +107,16 @@ std::int32_t ctrGraphicalSlider::valueAt(int x) const {
     const double perValue = pixelsPerValue();
     if (perValue <= 0) return value_;
     return host::runtime::CLng((x - trackStart_) / perValue);
+}
+
+// On a short range the pointer's value rounds back to the current one even
+// well beside the thumb; a press there still moves one value its way.
+std::int32_t ctrGraphicalSlider::trackTarget(int x) const {
+    if (pixelsPerValue() <= 0) return value_;
+    const std::int32_t target = valueAt(x);
+    if (x > thumbPosition_ + settings.SliderWidth && target <= value_) return value_ + 1;
+    if (x < thumbPosition_ && target >= value_) return value_ - 1;
+    return target;
 }
 
 void ctrGraphicalSlider::pageToward(std::int32_t target) {
@@ -140,6 +153,6 @@ void ctrGraphicalSlider::repeat() {
         value_ += zone_ == LeftButton ? -settings.SmallChange : settings.SmallChange;
         applyValue();
     } else if (zone_ == Track) {
-        if (host::ui::Form* owner = form()) pageToward(valueAt(owner->cursorPositionIn(*this).x));
+        if (host::ui::Form* owner = form()) pageToward(trackTarget(owner->cursorPositionIn(*this).x));
     }
 }

@@ -305,6 +305,16 @@ TEST_F(SliderTest, TheButtonUnderThePointerIsOutlinedUntilThePointerMovesOn) {
     EXPECT_EQ(slider.zone(), ctrGraphicalSlider::Outside);
     EXPECT_EQ(at(slider, 0, 10), kBlue);
     EXPECT_EQ(leaves, 1);
+
+    // A click with no move before it (the pointer came over while another
+    // control held it) outlines the button, and leaving still clears it.
+    send(InputEvent::down(host::ui::vbLeftButton, 390, 310));
+    release(290);
+    EXPECT_EQ(at(slider, 281, 10), kAqua);
+    moveTo(150, 60);
+    EXPECT_EQ(slider.zone(), ctrGraphicalSlider::Outside);
+    EXPECT_EQ(at(slider, 281, 10), kGreen);
+    EXPECT_EQ(leaves, 2);
 }
 
 TEST_F(SliderTest, APressOnTheTrackPagesTowardThePointerUntilItIsReached) {
@@ -335,6 +345,34 @@ TEST_F(SliderTest, APressOnTheTrackPagesTowardThePointerUntilItIsReached) {
     release(214);
     hold(3);
     EXPECT_EQ(slider.Value(), 20);
+}
+
+// On a range of 0..1 each value spans 122.5 pixels, so the pointer's value
+// rounds back to the thumb's own well beside it.
+TEST_F(SliderTest, OnAShortRangeAPressBesideTheThumbMovesOneValueItsWay) {
+    slider.Max(1);
+    const struct {
+        const char* name;
+        std::int32_t from;
+        int x;
+        std::int32_t value;
+        int thumb;
+    } cases[] = {
+        {.name = "right of the thumb at 0", .from = 0, .x = 60, .value = 1, .thumb = 265},
+        {.name = "left of the thumb at 1", .from = 1, .x = 200, .value = 0, .thumb = 20},
+        {.name = "on the thumb", .from = 0, .x = 30, .value = 0, .thumb = 20},
+    };
+    for (const auto& c : cases) {
+        slider.Value(c.from);
+        offered.clear();
+        press(c.x);
+        hold(2);
+        release(c.x);
+        EXPECT_EQ(slider.Value(), c.value) << c.name;
+        EXPECT_EQ(thumbShownAt(), c.thumb) << c.name;
+        EXPECT_EQ(offered.size(), c.value == c.from ? 0U : 1U) << c.name;
+        EXPECT_FALSE(slider.repeating()) << c.name;
+    }
 }
 
 TEST_F(SliderTest, DraggingTheThumbKeepsItUnderThePointerWithinTheRange) {
