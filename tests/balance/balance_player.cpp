@@ -4,6 +4,7 @@
 
 #include "host/runtime/convert.h"
 #include "host/runtime/strings.h"
+#include "school/system/cls_date_details.h"
 #include "state/day/day_support.h"
 #include "state/menu_keys.h"
 #include "students/abilities.h"
@@ -59,6 +60,13 @@ BalanceRun BalancePlayer::play(int years) {
         [this] { run_.admitted += static_cast<int>(daytest::admitNewcomers(data_).size()); });
     data_.Ending.subscribe([this] { run_.endingYear = yearsDone_ + 1; });
     data_.Ending2.subscribe([this] { run_.secondEndingYear = yearsDone_ + 1; });
+    // The day's fights are over when the date turns, and the April 1
+    // evaluation that clears the battle points comes after it.
+    data_.DateChenge.subscribe([this](clsDateDetails& date) {
+        if (date.Month != 4 || date.Day != 1) return;
+        yearPoints_ = battlePoints();
+        yearGraduates_ = managers(data_).students().RankUpCondition();
+    });
     data_.DayEnd.subscribe([this] {
         ++run_.daysPlayed;
         countInjured();
@@ -88,8 +96,6 @@ BalanceRun BalancePlayer::play(int years) {
             }
         }
         const std::size_t places = game_.host().places().size();
-        const int points = battlePoints();
-        const int graduates = managers(data_).students().RankUpCondition();
         game_.beforeDayPasses();
         data_.DateForword(forward());
         game_.afterDayPassed();
@@ -99,7 +105,7 @@ BalanceRun BalancePlayer::play(int years) {
         if (data_.GetRankAsNumber() > rank && run_.firstRankUpYear == 0) run_.firstRankUpYear = schoolYear();
         rank = data_.GetRankAsNumber();
         if (month() == 4 && day() == 1) {
-            noteYear(points, graduates);
+            noteYear(yearPoints_, yearGraduates_);
             ++yearsDone_;
         }
     }

@@ -59,8 +59,8 @@ struct BalanceRun {
     double levelAtStart = 0;
     std::vector<double> levelBeforeGraduation;
     std::vector<BalanceYear> years;
-    // The dear shop items given to students, one entry a unit.
-    std::vector<std::string> dearItemsGiven;
+    // The shop's books given to students, one entry a unit.
+    std::vector<std::string> booksGiven;
     // The school year (1 = the first) whose end raised the ending; 0 for none.
     int endingYear = 0;
     int secondEndingYear = 0;
@@ -122,7 +122,7 @@ class BalancePlayer {
     std::int16_t medianLevel(std::int16_t ability) const;
     // The named students by their summed abilities, the strongest first.
     std::vector<std::string> strongestFirst(const std::vector<std::string>& names) const;
-    void noteDearItemGiven(const std::string& item) { run_.dearItemsGiven.push_back(item); }
+    void noteBookGiven(const std::string& item) { run_.booksGiven.push_back(item); }
     // The students on the roster, in its order.
     std::vector<std::string> studentNames() const;
 
@@ -132,7 +132,7 @@ class BalancePlayer {
     double meanLevel() const;
     double bestFiveLevel() const;
     // The year ending with the April 1 just reached, from the battle points
-    // and rank-up points held the day before.
+    // and rank-up points held when the date turned to it.
     void noteYear(int battlePoints, int rankUpPoints);
     int battlePoints() const;
     void countInjured();
@@ -154,6 +154,9 @@ class BalancePlayer {
     BalanceRun run_;
     std::vector<std::string> firstStudents_;
     int yearsDone_ = 0;
+    // The battle points and graduates' rank-up points as the year ended.
+    int yearPoints_ = 0;
+    int yearGraduates_ = 0;
     struct Slot {
         std::int32_t type = 0;
         std::string lesson;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -79,7 +80,7 @@ std::vector<QuestMonster> BattleArena::questMonsters() const {
 }
 
 Combatant BattleArena::academy(const std::string& line, std::int16_t level, std::int16_t formation,
-                               std::int32_t control) const {
+                               std::int32_t control, const clsBattleItem& item) const {
     std::vector<studentstest::Entry> abilities;
     for (std::int16_t n = 1; n <= ability::kCount; ++n)
         abilities.push_back({1, n, ability::isFormation(n) ? formation : level});
@@ -97,7 +98,7 @@ Combatant BattleArena::academy(const std::string& line, std::int16_t level, std:
         members.add(student.get(), student->Name());
         students.push_back(std::move(student));
     }
-    auto sheet = lines().GetUnitLineCalc(team, members, clsBattleItem());
+    auto sheet = lines().GetUnitLineCalc(team, members, item);
     sheet->Condition(team_strength::kMonsterCondition);
     sheet->UnitName(clsData::AcademyUnitName);
     auto core = std::make_shared<clsBaseUnit>();
@@ -106,6 +107,17 @@ Combatant BattleArena::academy(const std::string& line, std::int16_t level, std:
     auto unit = std::make_shared<clsUnit>();
     unit->SetHumanUnit(core, control);
     return {core, unit, {}};
+}
+
+std::vector<clsBattleItem> BattleArena::shopBattleItems() const {
+    clsMngItem& items = managers(const_cast<BalanceGame&>(game_).data()).items();
+    std::set<std::string> sold;
+    for (const auto& row : rowsOf(GameDataSection::ItemShop))
+        sold.insert(host::text::toWide(row[1]));
+    std::vector<clsBattleItem> found;
+    for (const std::string& name : items.GetBattleItemName())
+        if (sold.count(name)) found.push_back(items.GetBattleItem(name));
+    return found;
 }
 
 Combatant BattleArena::rival(const clsSchool& school, std::int16_t season) const {

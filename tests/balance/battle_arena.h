@@ -54,10 +54,14 @@ class BattleArena {
     std::vector<QuestMonster> questMonsters() const;
 
     // Five students with every ability at level and every formation ability
-    // at formation, fighting in that formation: under the computer, which
-    // uses the skills, or under a player who gives no orders (basic attacks).
+    // at formation, fighting in that formation with the battle item: under
+    // the computer, which uses the skills, or under a player who gives no
+    // orders (basic attacks).
     Combatant academy(const std::string& line, std::int16_t level, std::int16_t formation,
-                      std::int32_t control = unit_control::kComputer) const;
+                      std::int32_t control = unit_control::kComputer,
+                      const clsBattleItem& item = clsBattleItem()) const;
+    // The battle items the item shop sells, on any of its shelves.
+    std::vector<clsBattleItem> shopBattleItems() const;
     // The school's team as a tournament of the season fields it.
     Combatant rival(const clsSchool& school, std::int16_t season) const;
     Combatant monster(const std::string& name) const;

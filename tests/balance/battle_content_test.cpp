@@ -147,21 +147,37 @@ TEST(BattleContent, EachTypeBeatsTheTypeItShould) {
     }
 }
 
-TEST(BattleContent, AMaxedAcademyWinsTheTopTournamentWithItsBestFormation) {
+// The share of the S-rank tournaments of the year's three seasons it wins.
+double topTournamentsWon(BattleArena& arena, const Combatant& team) {
+    int won = 0;
+    for (int k = 0; k < kTournaments; ++k) {
+        const std::int16_t month = k % 3 == 0   ? tournament::kJune
+                                   : k % 3 == 1 ? tournament::kOctober
+                                                : tournament::kMarch;
+        if (arena.tournament(team, school_rank::kS, month) == tournament::kPlaceWon) ++won;
+    }
+    return static_cast<double>(won) / kTournaments;
+}
+
+TEST(BattleContent, AMaxedAcademyWinsTheTopTournamentWithItsBestFormationAndABoughtItem) {
     BattleArena arena(kSeed);
     std::cout << "formation   S-rank tournaments won\n";
-    double best = 0;
+    double bestBare = -1;
+    std::string bestLine;
     for (const std::string& line : arena.lines().GetLineName("")) {
-        const Combatant team = arena.academy(line, kCeiling, kFormationCeiling);
-        int won = 0;
-        for (int k = 0; k < kTournaments; ++k) {
-            const std::int16_t month = k % 3 == 0   ? tournament::kJune
-                                       : k % 3 == 1 ? tournament::kOctober
-                                                    : tournament::kMarch;
-            if (arena.tournament(team, school_rank::kS, month) == tournament::kPlaceWon) ++won;
-        }
-        const double rate = static_cast<double>(won) / kTournaments;
+        const double rate = topTournamentsWon(arena, arena.academy(line, kCeiling, kFormationCeiling));
         std::cout << line << "  " << percent(rate) << "\n";
+        if (rate > bestBare) {
+            bestBare = rate;
+            bestLine = line;
+        }
+    }
+    std::cout << "item in " << bestLine << "   S-rank tournaments won\n";
+    double best = 0;
+    for (const clsBattleItem& item : arena.shopBattleItems()) {
+        const double rate = topTournamentsWon(
+            arena, arena.academy(bestLine, kCeiling, kFormationCeiling, unit_control::kComputer, item));
+        std::cout << item.ItemName() << "  " << percent(rate) << "\n";
         best = std::max(best, rate);
     }
     EXPECT_GE(best, 0.5);

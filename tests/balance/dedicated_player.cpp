@@ -141,7 +141,7 @@ std::map<std::string, std::int32_t> DedicatedPlayer::shelf() {
 void DedicatedPlayer::give(const std::string& student, const std::string& item, std::int32_t price) {
     if (data().GetMoney() - price < kReserve || !data().SetItemChange(item, kBuy, 1)) return;
     data().SetUseConsumeItem(student, item);
-    noteDearItemGiven(item);
+    noteBookGiven(item);
 }
 
 void DedicatedPlayer::equipLeavers() {

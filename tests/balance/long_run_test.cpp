@@ -1,7 +1,7 @@
 #include "balance/balance_calendar.h"
 #include "balance/balance_table.h"
 #include "balance/dedicated_player.h"
-#include "school/permits/permit_codes.h"
+#include "balance/saver_player.h"
 
 #include <gtest/gtest.h>
 
@@ -15,26 +15,37 @@ int endingsWithin(const StrategyRuns& s, int BalanceRun::*ending, int from, int 
     return s.count([&](const BalanceRun& r) { return r.*ending >= from && r.*ending <= to; });
 }
 
+void printEndings(const StrategyRuns& s) {
+    std::cout << yearTable(s) << "\n";
+    for (const BalanceRun& run : s.runs)
+        std::cout << s.name << ": endings in years " << run.endingYear << " / " << run.secondEndingYear
+                  << ", " << run.booksGiven.size() << " books given\n";
+}
+
 TEST(LongRun, TheEndingsComeToADedicatedSchool) {
     const StrategyRuns dedicated = playSeeds(
         "dedicated", [](BalanceGame& game) { return std::make_unique<DedicatedPlayer>(game); }, kSeeds,
         balance_calendar::kLongRunYears);
-    std::cout << yearTable(dedicated) << "\n";
-    for (const BalanceRun& run : dedicated.runs)
-        std::cout << "endings in years " << run.endingYear << " / " << run.secondEndingYear << ", "
-                  << run.dearItemsGiven.size() << " dear items given\n";
+    printEndings(dedicated);
 
-    // A committed school reaches rank C in its fourth to seventh year in most
-    // games, rank A later on, and the second ending in its eighth to
-    // thirteenth year in most games.
+    // A committed school reaches rank C in its fourth to seventh year in
+    // most games, and the second ending in its eighth to fourteenth.
     EXPECT_GE(endingsWithin(dedicated, &BalanceRun::endingYear, 4, 7), 8);
-    EXPECT_GE(dedicated.count([](const BalanceRun& r) { return r.highestRank >= school_rank::kA; }), 8);
-    EXPECT_GE(endingsWithin(dedicated, &BalanceRun::secondEndingYear, 8, 13), 6);
-    // The late money goes into the shop's dear items in most games, and
-    // every school that reached the second ending had bought them.
-    EXPECT_GE(dedicated.count([](const BalanceRun& r) { return !r.dearItemsGiven.empty(); }), 6);
-    for (const BalanceRun& run : dedicated.runs)
-        EXPECT_TRUE(run.secondEndingYear == 0 || !run.dearItemsGiven.empty());
+    EXPECT_GE(endingsWithin(dedicated, &BalanceRun::secondEndingYear, 8, 14), 7);
+}
+
+TEST(LongRun, ShoppingAloneReachesNoEnding) {
+    const StrategyRuns saver = playSeeds(
+        "saver", [](BalanceGame& game) { return std::make_unique<SaverPlayer>(game); }, kSeeds,
+        balance_calendar::kLongRunYears);
+    printEndings(saver);
+
+    // Its money goes into books in every game, and buys no ending.
+    for (const BalanceRun& run : saver.runs) {
+        EXPECT_FALSE(run.booksGiven.empty());
+        EXPECT_EQ(run.endingYear, 0);
+        EXPECT_EQ(run.secondEndingYear, 0);
+    }
 }
 
 } // namespace

@@ -13,7 +13,7 @@ TEST(SchoolRecord, ReadsNameRankFormationUnderstandingAndBasePointByRank) {
     const struct {
         const char* rank;
         std::int16_t base;
-    } cases[] = {{"-1", 0}, {"0", 12}, {"1", 24}, {"3", 45}, {"6", 47}, {"7", 48}, {"8", 0}};
+    } cases[] = {{"-1", 0}, {"0", 15}, {"1", 25}, {"3", 45}, {"6", 75}, {"7", 90}, {"8", 0}};
     for (const auto& c : cases) {
         school.SetData(std::string("a,") + c.rank + ",b,0");
         EXPECT_EQ(school.BasePoint(), c.base) << "rank " << c.rank;

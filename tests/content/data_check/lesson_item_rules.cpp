@@ -8,11 +8,15 @@
 #include "host/text/width.h"
 #include "students/abilities.h"
 #include "students/mng_student_support.h"
+#include "students/student/cls_student.h"
+#include "students/student/cls_student_data.h"
+#include "students/students_support.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,11 +44,45 @@ std::map<std::int32_t, std::vector<LessonItem>> lessonItemsByKind(const MasterDa
     return kinds;
 }
 
+// The experience that completes the present bar of ability n at the
+// level, found by adding experience to a student whose nature is far above.
+std::int16_t needAt(std::int16_t n, std::int16_t level) {
+    constexpr std::int16_t kHighNature = 100;
+    auto completes = [&](std::int16_t count) {
+        clsStudent probe;
+        probe.SetStudentData(studentstest::abilityText({{1, n, level}, {3, n, kHighNature}}));
+        probe.GetExperience(1, n, count);
+        return probe.GetStudentData(clsStudentData::LevelBlock, n) > level;
+    };
+    std::int16_t lo = 0;
+    std::int16_t hi = 32767;
+    while (hi - lo > 1) {
+        const auto mid = static_cast<std::int16_t>(lo + (hi - lo) / 2);
+        (completes(mid) ? hi : lo) = mid;
+    }
+    return hi;
+}
+
+// The experience a level and its bar stand for, counted from level 0: a
+// lesson that lifts a level is not read as teaching less.
+long experienceAt(std::int16_t n, std::int16_t level, std::int16_t bar) {
+    static std::map<std::pair<std::int16_t, std::int16_t>, std::int16_t> needs;
+    long sum = bar;
+    for (std::int16_t below = 0; below < level; ++below) {
+        auto [at, added] = needs.try_emplace({n, below}, 0);
+        if (added) at->second = needAt(n, below);
+        sum += at->second;
+    }
+    return sum;
+}
+
 long experienceOf(clsStudent& student) {
     long sum = 0;
     for (std::int16_t n = 1; n <= ability::kCount; ++n)
-        sum += student.GetStudentData(clsStudentData::ExperienceBlock, n) +
-               student.GetStudentData(clsStudentData::NatureExperienceBlock, n);
+        sum += experienceAt(n, student.GetStudentData(clsStudentData::LevelBlock, n),
+                            student.GetStudentData(clsStudentData::ExperienceBlock, n)) +
+               experienceAt(n, student.GetStudentData(clsStudentData::NatureLevelBlock, n),
+                            student.GetStudentData(clsStudentData::NatureExperienceBlock, n));
     return sum;
 }
 
