@@ -126,13 +126,29 @@ function(quorvel_test_program name)
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(test_${name} PRIVATE QUORVEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_link_libraries(test_${name} PRIVATE ${ARGN} quorvel_checked GTest::gtest_main GTest::gmock)
-  quorvel_discover(test_${name} ${name} ${QUORVEL_TEST_PROPERTIES_${name}})
+  quorvel_register_tests(test_${name} ${name} ${QUORVEL_TEST_PROPERTIES_${name}})
 endfunction()
 
-# Further arguments are more test properties, as name value pairs.
-function(quorvel_discover target label)
-  gtest_discover_tests(${target}
-    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-    PROPERTIES LABELS ${label} ${ARGN}
-    DISCOVERY_TIMEOUT 60)
+# The whole test program as one test, labelled <label>: each test program
+# starts once (a sanitized start costs more than most of its tests); a
+# program whose tests take long is split into QUORVEL_TEST_SHARDS_<label>
+# tests that run side by side, each a share of its tests. Further arguments
+# are more test properties, as name value pairs. A single test runs through
+# the program, with --gtest_filter.
+function(quorvel_register_tests target label)
+  set(shards 1)
+  if(QUORVEL_TEST_SHARDS_${label})
+    set(shards ${QUORVEL_TEST_SHARDS_${label}})
+  endif()
+  if(shards EQUAL 1)
+    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(${target} PROPERTIES LABELS ${label} ${ARGN})
+    return()
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${target}.${shard} COMMAND ${target} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(${target}.${shard} PROPERTIES LABELS ${label} ${ARGN}
+                         ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()

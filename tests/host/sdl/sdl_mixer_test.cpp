@@ -4,7 +4,7 @@
 #include "host/sound/volume.h"
 
 #include "support/eventually.h"
-#include "support/music_position.h"
+#include "support/sdl/music_position.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
 

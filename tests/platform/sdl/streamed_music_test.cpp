@@ -6,7 +6,7 @@
 #include "platform/sound/archive_record_source.h"
 
 #include "support/eventually.h"
-#include "support/music_position.h"
+#include "support/sdl/music_position.h"
 
 #include <gtest/gtest.h>
 
