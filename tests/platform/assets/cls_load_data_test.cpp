@@ -313,6 +313,35 @@ TEST(ImageLoad, APictureAndItsMaskAskedForAtOnceAfterTheLoadAgree) {
     EXPECT_EQ(wrong, 0);
 }
 
+// The backgrounds made ahead on the store's thread while several threads ask
+// for the first and the last of them: each caller gets the one context, with
+// the record's pixels.
+TEST(ImageLoad, BackgroundsMadeAheadWhileAskedForElsewhereAreMadeOnce) {
+    Loader loader;
+    loader.load.LoadImage();
+    const auto records = AssetTable::ImageRecords();
+    std::vector<std::size_t> backgrounds;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (records[i].stretched) backgrounds.push_back(i);
+    ASSERT_GE(backgrounds.size(), 2u);
+    const std::string first(records[backgrounds.front()].name);
+    const std::string last(records[backgrounds.back()].name);
+    Images().MakeDeferredImagesAhead();
+    std::vector<std::pair<host::gdi::DeviceContext*, host::gdi::DeviceContext*>> seen(4);
+    {
+        std::vector<std::jthread> callers;
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            callers.emplace_back([&, i] {
+                seen[i] = {&Images().GetImageHDC(last), &Images().GetImageHDC(first)};
+            });
+    }
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], seen[0]);
+    const auto archive = readFile(realData("quorvelimage.kpz"));
+    EXPECT_EQ(wrongPixels(archive, backgrounds.front()), 0);
+    EXPECT_EQ(wrongPixels(archive, backgrounds.back()), 0);
+}
+
 TEST(SoundLoad, Registers47SoundsInTableOrderWithTheirOwnBytes) {
     Loader loader;
     loader.load.LoadSound();
