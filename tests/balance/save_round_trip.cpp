@@ -136,7 +136,9 @@ void SaveRoundTrip::afterDayPassed() {
 }
 
 void SaveRoundTrip::roundTrip() {
-    if (failed_) return;
+    // A booked camp runs at once in the game, the school locked until it
+    // ends: no save can be taken while one is booked or running.
+    if (failed_ || data_.CheckCamp()) return;
     ++trips_;
     const SaveParts saved = partsOf(data_);
     if (!data_.SaveSaveData(kSlot)) return fail("the game could not be saved");

@@ -16,7 +16,8 @@
 // running game, as the save/load screen does, after the player's actions on
 // the days that hold something out of the ordinary (a tournament day, the
 // first day of a month with a team out on a request, March 28 and April 1),
-// on the first Saturday of every month, and after each ending. Each load must be accepted and give back the
+// on the first Saturday of every month, and after each ending; never while
+// a camp is booked or running, as the game runs a camp at once. Each load must be accepted and give back the
 // nine save strings. On every few round trips the game also plays seven days
 // on from before the save, and again from the loaded game with the same
 // draws, and the strings are compared once more; then the slot is loaded
