@@ -5,6 +5,7 @@
 #include "host/runtime/convert.h"
 #include "school/system/calendar_months.h"
 #include "state/menu_keys.h"
+#include "students/student/cls_student.h"
 
 #include <algorithm>
 
@@ -139,6 +140,11 @@ std::map<std::string, std::int32_t> DedicatedPlayer::shelf() {
 }
 
 void DedicatedPlayer::give(const std::string& student, const std::string& item, std::int32_t price) {
+    // A student whose medicine no longer works gets nothing.
+    clsStudent* taker = nullptr;
+    if (!managers(data()).students().GetStudent(student, taker) ||
+        taker->MedicTolerance() >= taker->MedicUpper())
+        return;
     if (data().GetMoney() - price < kReserve || !data().SetItemChange(item, kBuy, 1)) return;
     data().SetUseConsumeItem(student, item);
     noteBookGiven(item);

@@ -10,7 +10,7 @@
 // Plays as a committed person: the best teachers the money affords up to
 // the limit, every permit and building it can pay for (the guidance room
 // first), a scout, sponsors, career guidance for the leavers and the shop's
-// dear books for those guided and for the team, the dearest camp it can
+// books for those guided and for the team, the dearest camp it can
 // spare, the sensible timetable, every tournament in the formation that last won that
 // month's field (the next strongest after a loss), battle items, quests
 // every week, skills used in battle.
@@ -52,6 +52,6 @@ class DedicatedPlayer : public SensiblePlayer {
     int tournamentMonth_ = 0;
     std::string tournamentFormation_;
     std::size_t placesSeen_ = 0;
-    // "student:item" for every dear item given.
+    // "student:item" for every leaver's book given.
     std::set<std::string> given_;
 };

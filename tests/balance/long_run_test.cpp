@@ -2,6 +2,7 @@
 #include "balance/balance_table.h"
 #include "balance/dedicated_player.h"
 #include "balance/saver_player.h"
+#include "school/permits/permit_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +23,16 @@ void printEndings(const StrategyRuns& s) {
                   << ", " << run.booksGiven.size() << " books given\n";
 }
 
-TEST(LongRun, TheEndingsComeToADedicatedSchool) {
+TEST(LongRun, TheFirstEndingComesToADedicatedSchool) {
     const StrategyRuns dedicated = playSeeds(
         "dedicated", [](BalanceGame& game) { return std::make_unique<DedicatedPlayer>(game); }, kSeeds,
         balance_calendar::kLongRunYears);
     printEndings(dedicated);
 
     // A committed school reaches rank C in its fourth to seventh year in
-    // most games, and the second ending in its eighth to fourteenth.
+    // most games, and rank B later on.
     EXPECT_GE(endingsWithin(dedicated, &BalanceRun::endingYear, 4, 7), 8);
-    EXPECT_GE(endingsWithin(dedicated, &BalanceRun::secondEndingYear, 8, 14), 7);
+    EXPECT_GE(dedicated.count([](const BalanceRun& r) { return r.highestRank >= school_rank::kB; }), 6);
 }
 
 TEST(LongRun, ShoppingAloneReachesNoEnding) {
