@@ -10,6 +10,7 @@
 #include "toolkit/ctr_graphical_label_lite.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace monkeytest {
 
@@ -80,6 +81,8 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start, Plans plans) {
     std::filesystem::remove_all(folder.path);
     std::filesystem::create_directories(folder.path);
     folder.linkData();
+    // A planning player reads the reports at their fastest.
+    if (plans == Plans::On) std::ofstream(folder.path / "quorvel.ini") << "[Setting]\r\nVisibleMSG=1\r\n";
     // The game seeds its generator with the hundredths of a second since midnight.
     wallClock->set(std::chrono::system_clock::time_point{std::chrono::milliseconds(seed % 8'640'000 * 10)});
     MonkeyPlayer player(seed);
@@ -130,6 +133,8 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start, Plans plans) {
                 apptest::clickControl(window, apptest::controlNamed(form, "GLMSGCancel"));
             return;
         }
+        // The player lets the days sent on run; the rules are checked once they end.
+        if (plans == Plans::On && planned.waitingForDays(form)) return;
         if (clsData* data = gData.find()) {
             const bool running = !visible(form, "picStart");
             const auto broken = brokenInvariants(*data, running);

@@ -41,6 +41,20 @@ TEST_F(MonkeyGame, RandomPlayLeavesNoErrorAndKeepsTheGameSound) {
     }
 }
 
+// A run that passes time in bulk and takes the week's requests reaches the
+// rest of the game: a tournament's day and the new year's lists of a second
+// year, saved and loaded back on the way.
+TEST_F(MonkeyGame, APlanningRunPassesATournamentDayAndReachesASecondYear) {
+    constexpr unsigned kSeed = 203;
+    constexpr int kSteps = 3000;
+    const monkeytest::MonkeyRun run = play(kSeed, kSteps, Start::WithAClass, Plans::On);
+    EXPECT_TRUE(run.faults.empty()) << report(kSeed, run);
+    EXPECT_EQ(run.exitStatus, 0) << report(kSeed, run);
+    EXPECT_GT(run.tournamentDaysPassed, 0) << report(kSeed, run);
+    EXPECT_TRUE(run.secondAprilListsShown) << report(kSeed, run);
+    EXPECT_GT(run.savesLoadedBack, 0) << report(kSeed, run);
+}
+
 // Many more seeds play the first days, alternately with and without a class.
 TEST_F(MonkeyGame, ManySeedsPlayTheFirstDaysWithoutError) {
     constexpr unsigned kFirstSeed = 5;

@@ -6,6 +6,7 @@
 
 #include "host/ui/input_event.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ using Action = MonkeyPlayer::Action;
 
 // How often, in a hundred steps, a plan begins.
 constexpr int kPlanPercent = 25;
+// While the days run, the player acts once in so many looks.
+constexpr int kLooksBetweenActsWhileWaiting = 500;
 // Steps on the way back to the school's main menu before the plan is given up.
 constexpr int kMostStepsBack = 30;
 // The screens' ways back, nearest first: a dialog's cancel, a report, the
@@ -96,6 +99,15 @@ std::int32_t dayNumber(const clsDateDetails& date) {
 
 } // namespace
 
+bool PlannedSteps::waitingForDays(host::ui::Form& form) {
+    if (looksWaited_ < 0) return false;
+    if (apptest::atSchoolMainMenu(form)) {
+        looksWaited_ = -1;
+        return false;
+    }
+    return ++looksWaited_ % kLooksBetweenActsWhileWaiting != 0;
+}
+
 std::optional<Action> PlannedSteps::giveUp() {
     stage_ = Stage::None;
     return std::nullopt;
@@ -120,6 +132,7 @@ std::optional<Action> PlannedSteps::next(host::ui::Form& form, apptest::WatchedW
         if (!usable(accept)) return giveUp();
         stage_ = Stage::PickMember;
         member_ = 0;
+        picked_.clear();
         return click(window, *accept, "take the request:");
     }
     case Stage::PickMember:
@@ -174,6 +187,7 @@ std::optional<Action> PlannedSteps::clickDays(host::ui::Form& form, apptest::Wat
     if (!usable(days)) days = button(form, "GLDate", kNextDay);
     if (!usable(days)) return giveUp();
     lastDay_ = dayNumber(data.GetDate());
+    looksWaited_ = 0;
     return click(window, *days, "pass time:");
 }
 
@@ -189,6 +203,11 @@ std::optional<Action> PlannedSteps::passTime(host::ui::Form& form, apptest::Watc
     }
     const clsDateDetails date = data.GetDate();
     if (date.Month != startMonth_ || dayNumber(date) == lastDay_) return giveUp();
+    // A Saturday on the way is the week's request's.
+    if (ctrGraphicalLabelLite* requests = button(form, "GLSchool", kQuestItem); usable(requests)) {
+        stage_ = Stage::MarkRequest;
+        return click(window, *requests, "open the week's requests:");
+    }
     return clickDays(form, window, data);
 }
 
@@ -212,9 +231,12 @@ std::optional<Action> PlannedSteps::markRequest(host::ui::Form& form, apptest::W
 std::optional<Action> PlannedSteps::pickMember(host::ui::Form& form, apptest::WatchedWindow& window) {
     auto* grid = dynamic_cast<ctrGraphicalGridVer2*>(apptest::findControl(form, "GGUnit"));
     if (!grid || !grid->effectivelyVisible()) return giveUp();
-    const std::vector<std::int16_t> rows = shownRows(*grid);
+    std::vector<std::int16_t> rows;
+    for (std::int16_t r : shownRows(*grid))
+        if (std::find(picked_.begin(), picked_.end(), r) == picked_.end()) rows.push_back(r);
     if (rows.empty()) return giveUp();
     const std::int16_t row = rows[static_cast<std::size_t>(player_.below(static_cast<int>(rows.size())))];
+    picked_.push_back(row);
     const host::gdi::Point at = rowPoint(*grid, row);
     window.push(host::ui::InputEvent::move(at.x, at.y));
     window.click(at.x, at.y);

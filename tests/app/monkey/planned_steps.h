@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class clsData;
 
@@ -27,6 +28,11 @@ class PlannedSteps {
     // then at the school's main menu; nothing when the player acts at random.
     std::optional<MonkeyPlayer::Action> next(host::ui::Form& form, apptest::WatchedWindow& window,
                                              const clsData& data);
+
+    // After the player sent time on, true while the days run: the player
+    // waits for the school's main menu, acting only now and then (a battle
+    // or a question on the way may need an answer).
+    bool waitingForDays(host::ui::Form& form);
 
     // Units sent to a tournament as the week's request.
     int tournamentsTaken = 0;
@@ -62,7 +68,10 @@ class PlannedSteps {
     std::int32_t lastDay_ = -1;
     bool tournamentMarked_ = false;
     int member_ = 0;
+    std::vector<std::int16_t> picked_;
     int looksAway_ = 0;
+    // Looks waited for the days sent on, or -1 when not waiting.
+    int looksWaited_ = -1;
 };
 
 } // namespace monkeytest
