@@ -116,6 +116,9 @@ class clsData : public mdlQuorvel::GameDataReceiver, public SystemHooks, public 
     bool CheckStudentCount() const;
     // On day 1 of a month, whether every student's timetable passes its check.
     bool CheckClassSetting() const;
+    // On day 1 of a month, the timetable slots (0 to 39) that keep
+    // CheckClassSetting from passing; none on other days.
+    std::vector<std::int16_t> GetUnsetClassSlots() const;
     // Whether a school-menu entry is open: Saturdays with students; the
     // part-time job (6) and the quest (7) exclude each other.
     bool CheckSchoolMenu(std::int16_t Index) const;

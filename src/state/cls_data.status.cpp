@@ -18,6 +18,11 @@ bool clsData::CheckClassSetting() const {
                                    cMngItem->GetClassItemName());
 }
 
+std::vector<std::int16_t> clsData::GetUnsetClassSlots() const {
+    if (cSystem->GetDay() != 1) return {};
+    return cMngStudent->GetUnsetClassSlots(cSystem->GetClassNum(), cMngTeacher->GetContractTeacherName());
+}
+
 bool clsData::CheckSchoolMenu(std::int16_t Index) const {
     bool open = cSystem->CheckSchoolMenu();
     if (open) open = cMngStudent->CheckStudentCount(true);

@@ -7,6 +7,7 @@
 #include "platform/subclass/mdl_sub_class.h"
 
 #include "host/gdi/device_context.h"
+#include "host/gdi/text_layout.h"
 #include "host/ui/owner_drawn.h"
 #include "host/ui/picture_box.h"
 
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The persisted settings of a message box under their keys; a new box and a
 // stored one lacking a key have the same defaults. VerticalText is the
@@ -36,8 +38,8 @@ struct MSGSettings {
 // The message box: lines of text separated by CR LF, word-wrapped over the
 // washed picture under the box, with a frame, top or bottom alignment of a
 // text that fits and, for one that does not, a 10-pixel scroll thumb moved
-// by the wheel and by dragging. The whole wrapped text is rendered once per
-// layout into a text picture with its mask; scrolling copies a band of it.
+// by the wheel and by dragging. Each draw renders only the wrapped rows in
+// view, with their mask, and copies them over the background.
 class ctrGraphicalMSG : public host::ui::OwnerDrawn<MSGSettings>,
                         public DrawableControl,
                         public SubClassSubscriber {
@@ -60,8 +62,9 @@ class ctrGraphicalMSG : public host::ui::OwnerDrawn<MSGSettings>,
     // Takes the background again from the kept picture and draws as Text does.
     void Refresh();
 
-    // The text picture of the last layout; null before the first.
-    host::gdi::DeviceContext* GetHDC() { return textPicture_.get(); }
+    // The text picture of the last layout, all its rows; null before the
+    // first. The box itself draws only the rows in view.
+    host::gdi::DeviceContext* GetHDC();
     // A new snapshot of the box as shown, the thumb included, kept until
     // HDCDelete or the next HDC.
     host::gdi::DeviceContext* HDC() override;
@@ -136,6 +139,7 @@ class ctrGraphicalMSG : public host::ui::OwnerDrawn<MSGSettings>,
     void placeThumb();
     void hideThumb();
     void drawLines();
+    void drawRows(host::gdi::DeviceContext& picture, host::gdi::DeviceContext& mask, int firstRow) const;
     void redrawScrolled();
     void wheelStep(bool down);
     // One line down or up, the thumb following; false when already at the top.
@@ -149,8 +153,22 @@ class ctrGraphicalMSG : public host::ui::OwnerDrawn<MSGSettings>,
     clsColor colours_;
     toolkit::BackgroundCopy picWork_;
     host::ui::PictureBox scroll_;
+    // The last layout: each source line wrapped, the rows it takes, and how
+    // its text is drawn.
+    std::shared_ptr<const host::gdi::Font> font_;
+    std::vector<host::gdi::WrappedText> lines_;
+    std::vector<int> bands_;
+    int textLeft_ = 0;
+    int textRight_ = 0;
+    host::gdi::COLORREF ink_ = 0;
+    bool inkShows_ = false;
+    bool laidOut_ = false;
+    // All rows, made when asked for; the rows in view, made at each draw.
     std::unique_ptr<host::gdi::DeviceContext> textPicture_;
     std::unique_ptr<host::gdi::DeviceContext> textMask_;
+    bool textPictureMade_ = false;
+    std::unique_ptr<host::gdi::DeviceContext> viewPicture_;
+    std::unique_ptr<host::gdi::DeviceContext> viewMask_;
     std::unique_ptr<host::gdi::DeviceContext> snapshot_;
     host::ui::WindowProcedure preWndProc_ = nullptr;
     bool hooked_ = false;

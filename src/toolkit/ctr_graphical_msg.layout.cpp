@@ -26,31 +26,34 @@ void keepSurface(std::unique_ptr<host::gdi::DeviceContext>& surface, const host:
         surface = CreateMemoryDC(like, width, height);
 }
 
-// Each source line's wrapped lines in its band of rows between the x of left
-// and right: black on white in the mask, and the picture black but where the
-// mask is, in the colour. A band is cleared, drawn and copied while its rows
-// are in the cache.
+// The text rows from firstRow on, as many as the picture holds, each source
+// line's wrapped lines in its band of rows between the x of left and right:
+// black on white in the mask, and the picture black but where the mask is,
+// in the colour. A band is cleared, drawn and copied while its rows are in
+// the cache; bands wholly outside the picture are skipped.
 void drawBands(host::gdi::DeviceContext& mask, host::gdi::Bitmap& picture,
                const std::shared_ptr<const host::gdi::Font>& font,
-               const std::vector<host::gdi::WrappedText>& lines, const std::vector<int>& bands, int left,
-               int right, int lineHeight, host::gdi::COLORREF colour) {
+               const std::vector<host::gdi::WrappedText>& lines, const std::vector<int>& bands, int firstRow,
+               int left, int right, int lineHeight, host::gdi::COLORREF colour) {
     mask.setBkMode(host::gdi::BkMode::Transparent);
     mask.setTextColor(host::gdi::kBlack);
     mask.selectFont(font);
     const host::gdi::COLORREF ink = picture.storable(colour);
     const int width = picture.width();
-    int row = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int height = picture.height();
+    int row = -firstRow;
+    for (std::size_t i = 0; i < lines.size() && lineHeight * row < height; ++i) {
         const host::gdi::Rect band{left, lineHeight * row, right, lineHeight * (row + bands[i])};
+        row += bands[i];
+        if (band.bottom <= 0) continue;
         mask.bitmap().fill({0, band.top, width, band.bottom}, host::gdi::kWhite);
         host::gdi::DrawTextLines(mask, lines[i].lines, band, kWrap);
-        for (int y = band.top; y < band.bottom; ++y) {
+        for (int y = std::max(band.top, 0); y < std::min(band.bottom, height); ++y) {
             const host::gdi::COLORREF* from = mask.bitmap().row(y);
             host::gdi::COLORREF* to = picture.row(y);
             for (int x = 0; x < width; ++x)
                 to[x] = from[x] == host::gdi::kBlack ? ink : host::gdi::kBlack;
         }
-        row += bands[i];
     }
 }
 
@@ -63,38 +66,27 @@ int ctrGraphicalMSG::textWidth() const {
 void ctrGraphicalMSG::layOut() {
     const int tw = textWidth();
     const int frame = settings.FrameSize;
-    host::gdi::DeviceContext& disp = Disp().hDC();
-    const auto font = CreateFontHandle(settings.FontSize, false, "");
+    font_ = CreateFontHandle(settings.FontSize, false, "");
 
     // Each source line takes (its one-line width \ TW) + 1 rows, or as many
     // as its wrap really needs when that is more, so no words are cut off.
     // The row height is the font's, also for an empty last line.
-    lineHeight_ = font->height();
-    std::vector<host::gdi::WrappedText> lines;
-    std::vector<int> bands;
+    lineHeight_ = font_->height();
+    lines_.clear();
+    bands_.clear();
     lineCount_ = 0;
     for (const std::string& line : host::runtime::Split(settings.Text, "\r\n")) {
-        lines.push_back(host::gdi::wrapText(*font, line, tw - frame - kTextInset));
-        const int wrappedRows = static_cast<int>(lines.back().lines.size());
-        bands.push_back(std::max(lines.back().unwrappedWidth / std::max(tw, 1) + 1, wrappedRows));
-        lineCount_ += bands.back();
+        lines_.push_back(host::gdi::wrapText(*font_, line, tw - frame - kTextInset));
+        const int wrappedRows = static_cast<int>(lines_.back().lines.size());
+        bands_.push_back(std::max(lines_.back().unwrappedWidth / std::max(tw, 1) + 1, wrappedRows));
+        lineCount_ += bands_.back();
     }
-
-    // What masking the text drawn over the key colour makes, drawn directly:
-    // the picture black but for the text, the mask white but under it. Text
-    // in the key colour itself does not show.
-    const int height = lineHeight_ * lineCount_;
-    const host::gdi::COLORREF colour = toolkit::rgbOf(colours_, settings.FontColor);
-    const bool shows = colour != toolkit::rgbOf(colours_, settings.TextMaskColor);
-    keepSurface(textPicture_, disp, tw, height);
-    keepSurface(textMask_, disp, tw, height);
-    if (shows) {
-        drawBands(*textMask_, textPicture_->bitmap(), font, lines, bands, frame + kTextInset, tw, lineHeight_,
-                  colour);
-    } else {
-        textPicture_->bitmap().fill({0, 0, tw, height}, host::gdi::kBlack);
-        textMask_->bitmap().fill({0, 0, tw, height}, host::gdi::kWhite);
-    }
+    textLeft_ = frame + kTextInset;
+    textRight_ = tw;
+    ink_ = toolkit::rgbOf(colours_, settings.FontColor);
+    inkShows_ = ink_ != toolkit::rgbOf(colours_, settings.TextMaskColor);
+    textPictureMade_ = false;
+    laidOut_ = true;
 
     // A box lower than one row still shows one.
     visibleLines_ = std::max(Height() / lineHeight_, 1);
@@ -112,16 +104,46 @@ void ctrGraphicalMSG::layOut() {
     }
 }
 
+// Draws the text rows from firstRow on into the surfaces, as many as they
+// hold: what masking the text drawn over the key colour makes, drawn
+// directly (the picture black but for the text, the mask white but under
+// it). Text in the key colour itself does not show.
+void ctrGraphicalMSG::drawRows(host::gdi::DeviceContext& picture, host::gdi::DeviceContext& mask,
+                               int firstRow) const {
+    if (!inkShows_) {
+        picture.bitmap().fill({0, 0, picture.bitmap().width(), picture.bitmap().height()}, host::gdi::kBlack);
+        mask.bitmap().fill({0, 0, mask.bitmap().width(), mask.bitmap().height()}, host::gdi::kWhite);
+        return;
+    }
+    drawBands(mask, picture.bitmap(), font_, lines_, bands_, firstRow, textLeft_, textRight_, lineHeight_,
+              ink_);
+}
+
+host::gdi::DeviceContext* ctrGraphicalMSG::GetHDC() {
+    if (!laidOut_) return nullptr;
+    if (!textPictureMade_) {
+        const host::gdi::DeviceContext& disp = Disp().hDC();
+        keepSurface(textPicture_, disp, textRight_, lineHeight_ * lineCount_);
+        keepSurface(textMask_, disp, textRight_, lineHeight_ * lineCount_);
+        drawRows(*textPicture_, *textMask_, 0);
+        textPictureMade_ = true;
+    }
+    return textPicture_.get();
+}
+
+// Only the rows in view are drawn, into surfaces of their size.
 void ctrGraphicalMSG::drawLines() {
-    if (!textPicture_) return;
+    if (!laidOut_) return;
     const int frame = settings.FrameSize;
     const int tw = textWidth();
     const bool bottom = settings.VerticalText == 1 && lineCount_ <= visibleLines_;
     const int y = bottom ? frame + lineHeight_ * (visibleLines_ - lineCount_) : frame;
-    const int height = lineHeight_ * visibleLines_;
-    const int sourceY = lineHeight_ * position_;
+    const int rows = std::max(std::min(visibleLines_, lineCount_ - position_), 0);
     host::gdi::DeviceContext& dc = Disp().hDC();
-    host::gdi::BitBlt(dc, frame, y, tw, height, *textMask_, frame, sourceY, host::gdi::SRCAND);
-    host::gdi::BitBlt(dc, frame, y, tw, height, *textPicture_, frame, sourceY, host::gdi::SRCPAINT);
+    keepSurface(viewPicture_, dc, tw, lineHeight_ * rows);
+    keepSurface(viewMask_, dc, tw, lineHeight_ * rows);
+    drawRows(*viewPicture_, *viewMask_, position_);
+    host::gdi::BitBlt(dc, frame, y, tw, lineHeight_ * rows, *viewMask_, frame, 0, host::gdi::SRCAND);
+    host::gdi::BitBlt(dc, frame, y, tw, lineHeight_ * rows, *viewPicture_, frame, 0, host::gdi::SRCPAINT);
     lastDrawn_ = position_;
 }

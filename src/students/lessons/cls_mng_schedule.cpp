@@ -88,14 +88,34 @@ bool clsMngSchedule::CheckClass(std::int16_t ClassNum,
     for (std::int16_t day = 1; day <= Weekdays; ++day) {
         for (std::int16_t period = 1; period <= ClassNum; ++period) {
             auto& slot = *slots()[slotIndex(day, period)];
+            if (IsUnset(slot, clTeacher)) return false;
             if (slot.ClassType() == clsClassSchedule::NoLesson) continue;
-            if (slot.ClassTeacher().empty() || slot.ClassName().empty() ||
-                !IsTeacherListed(clTeacher, slot.ClassTeacher()))
-                return false;
             if (!slot.UseItem().empty() && !IsItemListed(clItem, slot.UseItem())) slot.UseItem("");
         }
     }
     return true;
+}
+
+std::vector<std::int16_t>
+clsMngSchedule::UnsetSlots(std::int16_t ClassNum,
+                           const host::runtime::Collection<clsPassageData>& clTeacher) const {
+    if (ClassNum > Periods)
+        throw RuntimeError(ErrorNumber::SubscriptOutOfRange, "period " + std::to_string(ClassNum));
+    std::vector<std::int16_t> unset;
+    if (clTeacher.empty()) return unset;
+    for (std::int16_t day = 1; day <= Weekdays; ++day)
+        for (std::int16_t period = 1; period <= ClassNum; ++period) {
+            const int index = slotIndex(day, period);
+            if (IsUnset(*slots()[index], clTeacher)) unset.push_back(static_cast<std::int16_t>(index));
+        }
+    return unset;
+}
+
+bool clsMngSchedule::IsUnset(const clsClassSchedule& slot,
+                             const host::runtime::Collection<clsPassageData>& clTeacher) {
+    if (slot.ClassType() == clsClassSchedule::NoLesson) return false;
+    return slot.ClassTeacher().empty() || slot.ClassName().empty() ||
+           !IsTeacherListed(clTeacher, slot.ClassTeacher());
 }
 
 std::shared_ptr<clsClassSchedule> clsMngSchedule::GetClassSchedule(std::int16_t DayofWeek,

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A student's weekly timetable: weekdays 1 (Monday) to 5 by periods 1 to 8.
 // Slot number = (weekday - 1) * 8 + (period - 1).
@@ -42,6 +43,10 @@ class clsMngSchedule {
     // subscript error.
     bool CheckClass(std::int16_t ClassNum, const host::runtime::Collection<clsPassageData>& clTeacher,
                     const host::runtime::Collection<clsGetGridData>& clItem);
+    // The slots (0 to 39, weekday by weekday) among periods 1..ClassNum that
+    // fail CheckClass; none with no teacher under contract.
+    std::vector<std::int16_t> UnsetSlots(std::int16_t ClassNum,
+                                         const host::runtime::Collection<clsPassageData>& clTeacher) const;
 
     // The slot record itself, shared with the caller. A weekday outside 1..5
     // or a period outside 1..8 raises the subscript error.
@@ -59,6 +64,9 @@ class clsMngSchedule {
     // object again while every slot still holds them.
     std::shared_ptr<const Values> values() const;
     static int slotIndex(std::int16_t DayofWeek, std::int16_t Number);
+    // A slot to be taught that lacks its lesson or a contracted teacher.
+    static bool IsUnset(const clsClassSchedule& slot,
+                        const host::runtime::Collection<clsPassageData>& clTeacher);
     static bool IsTeacherListed(const host::runtime::Collection<clsPassageData>& clTeacher,
                                 const std::string& name);
     static bool IsItemListed(const host::runtime::Collection<clsGetGridData>& clItem,

@@ -149,6 +149,10 @@ class clsMngStudent {
     // True when every student's timetable passes; an empty roster passes.
     bool CheckClass(std::int16_t ClassNum, const host::runtime::Collection<clsPassageData>& clTeacher,
                     const host::runtime::Collection<clsGetGridData>& clItem);
+    // The slots that fail CheckClass for some student, in slot order.
+    std::vector<std::int16_t>
+    GetUnsetClassSlots(std::int16_t ClassNum,
+                       const host::runtime::Collection<clsPassageData>& clTeacher) const;
     // True when some student's own timetable books the teacher.
     bool CheckClassTeacher(const std::string& pData) const;
     // One cell per student in roster order; no cells for an empty roster.

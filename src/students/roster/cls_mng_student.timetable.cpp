@@ -4,6 +4,7 @@
 #include "host/runtime/runtime_error.h"
 #include "host/runtime/saturate.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -99,6 +100,18 @@ bool clsMngStudent::CheckClass(std::int16_t ClassNum,
     for (const auto& student : students_)
         if (!student->CheckClass(ClassNum, clTeacher, clItem)) return false;
     return true;
+}
+
+std::vector<std::int16_t>
+clsMngStudent::GetUnsetClassSlots(std::int16_t ClassNum,
+                                  const host::runtime::Collection<clsPassageData>& clTeacher) const {
+    std::vector<std::int16_t> unset;
+    for (const auto& student : students_)
+        for (std::int16_t slot : student->UnsetClassSlots(ClassNum, clTeacher))
+            unset.push_back(slot);
+    std::sort(unset.begin(), unset.end());
+    unset.erase(std::unique(unset.begin(), unset.end()), unset.end());
+    return unset;
 }
 
 bool clsMngStudent::CheckClassTeacher(const std::string& pData) const {

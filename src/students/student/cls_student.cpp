@@ -95,6 +95,12 @@ bool clsStudent::CheckClass(std::int16_t ClassNum, const host::runtime::Collecti
     return cMngSchedule_.CheckClass(ClassNum, clTeacher, clItem);
 }
 
+std::vector<std::int16_t>
+clsStudent::UnsetClassSlots(std::int16_t ClassNum,
+                            const host::runtime::Collection<clsPassageData>& clTeacher) const {
+    return cMngSchedule_.UnsetSlots(ClassNum, clTeacher);
+}
+
 void clsStudent::ForwordYear() {
     age_ = host::runtime::saturate16(std::int64_t{age_} + 1);
     schoolYear_ = host::runtime::saturate16(std::int64_t{schoolYear_} + 1);

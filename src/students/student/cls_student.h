@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One student: personal data, physical strength, condition, dissatisfaction,
 // injury, medicine load, course, skills, the personal weekly timetable and the
@@ -37,6 +38,8 @@ class clsStudent {
     bool CheckClassTeacher(const std::string& name) const;
     bool CheckClass(std::int16_t ClassNum, const host::runtime::Collection<clsPassageData>& clTeacher,
                     const host::runtime::Collection<clsGetGridData>& clItem);
+    std::vector<std::int16_t>
+    UnsetClassSlots(std::int16_t ClassNum, const host::runtime::Collection<clsPassageData>& clTeacher) const;
 
     void ForwordYear();
     // Injury countdown and the condition's walk; blBath has no influence.

@@ -350,7 +350,10 @@ TEST_F(MessageDialogTest, TheUnfinishedTimetableNoticeKeepsTheDateAndGivesTheSch
         EXPECT_EQ(CTMP().GetMSGType(), 18) << c.name;
         EXPECT_TRUE(picMSG().Visible()) << c.name;
         EXPECT_FALSE(picSchool().Enabled()) << c.name;
-        EXPECT_EQ(body(), "生徒の授業の設定が終わっていません") << c.name;
+        EXPECT_EQ(body(),
+                  "生徒の授業の設定が終わっていません\r\n月曜日1・2・3・4時間目\r\n火曜日1・2・3・4時間目"
+                  "\r\n水曜日1・2・3・4時間目\r\n木曜日1・2・3・4時間目\r\n金曜日1・2・3・4時間目")
+            << c.name;
         EXPECT_FALSE(ok().Visible()) << c.name;
         EXPECT_EQ(cancel().Text(), "OK") << c.name;
         if (c.dayButton == 1) writeLook("dialog_notice.png");

@@ -140,6 +140,44 @@ TEST_F(SettingScreenTest, ClicksOnTheArrowsOfOneSliderAfterAnotherStepOnlyTheSli
     EXPECT_EQ(values()[1], before[1]) << "SE stays";
 }
 
+TEST_F(SettingScreenTest, AnArrowsFrameGoesOnceThePointerLeavesIt) {
+    click("GLSystem", kSettingButton);
+    slider(1).Value(30);
+    // The right arrow of a slider, in the window, and a pixel of its frame.
+    const auto arrow = [this](int i) {
+        ctrGraphicalSlider& s = slider(i);
+        const host::gdi::Point at = s.originInForm();
+        return host::gdi::Point{at.x + s.Width() - s.trackStart() / 2, at.y + s.Height() / 2};
+    };
+    const auto frame = [this] {
+        ctrGraphicalSlider& s = slider(1);
+        return s.HDC().bitmap().pixel(s.Width() - s.trackStart() + 1, s.Height() / 2);
+    };
+    const host::gdi::COLORREF plain = frame();
+    const struct {
+        const char* name;
+        int cameFrom; // the slider whose arrow the pointer left for this one; -1 none
+    } cases[] = {{.name = "moved onto", .cameFrom = -1}, {.name = "from the arrow above", .cameFrom = 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const host::gdi::Point at = arrow(1);
+        if (c.cameFrom >= 0) {
+            const host::gdi::Point from = arrow(c.cameFrom);
+            driver.push(host::ui::InputEvent::move(from.x, from.y));
+        }
+        // The one move onto the arrow reaches the control that held the pointer.
+        driver.push(host::ui::InputEvent::move(at.x, at.y));
+        driver.push(host::ui::InputEvent::down(host::ui::vbLeftButton, at.x, at.y));
+        driver.push(host::ui::InputEvent::up(host::ui::vbLeftButton, at.x, at.y));
+        main->DoEvents();
+        EXPECT_NE(frame(), plain) << "framed under the pointer";
+        driver.push(host::ui::InputEvent::move(700, 560));
+        main->DoEvents();
+        EXPECT_EQ(frame(), plain);
+    }
+    EXPECT_EQ(slider(1).Value(), 32);
+}
+
 TEST_F(SettingScreenTest, QuittingAsksFirstAndTheCloseWritesTheSettings) {
     click("GLSystem", kSettingButton);
     slider(0).Value(35);

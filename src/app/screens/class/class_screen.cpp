@@ -31,6 +31,9 @@ constexpr int kButtonHeight = 25;
 // The formation abilities (the last three gauges) reach 25.
 constexpr int kFirstFormationGauge = 14;
 constexpr std::int16_t kFormationMax = 25;
+// The gold student rows stand on the ground the gold names have (black at
+// 50 percent); the list's stored wash lets too much of the clouds through.
+constexpr std::int16_t kStudentListAP = 50;
 
 } // namespace
 
@@ -62,6 +65,7 @@ ClassScreen::ClassScreen(FormContext& context, ReportShower showReport)
         control->setParent(&picClass);
     GLClassCopy(0).setDragMode(host::ui::DragMode::Automatic);
     if (auto stored = storedGridSettings("GGClass")) GGClass.ReadProperties(*stored);
+    GGClass.SemiTransAP(kStudentListAP);
 }
 
 void ClassScreen::placeButton(ctrGraphicalLabelLite& button, int left, int top, int width,
@@ -232,6 +236,8 @@ void ClassScreen::bindEvents() {
             [this] { GMSGClass.Text(context_.data.GetMSGTips(std::string(captions::kTitle))); });
         slot.Sound.subscribe(playControlSound);
         const auto drop = [this, s](host::ui::Control& source, int&, int&) {
+            // The dragged copy button never saw the pointer leave it.
+            if (auto* dragged = dynamic_cast<ctrGraphicalLabelLite*>(&source)) dragged->MouseLeave();
             CopyClassSlot(source.ToolTipText(), static_cast<std::int16_t>(s));
         };
         slot.DragDrop.subscribe(drop);

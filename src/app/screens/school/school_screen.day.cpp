@@ -1,10 +1,13 @@
 #include "app/screens/school/school_screen.h"
 
+#include "app/screens/class/class_captions.h"
 #include "app/screens/school/school_captions.h"
 #include "app/shell/message_types.h"
 #include "app/shell/open_dialog.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -14,6 +17,27 @@ enum DateCommand { kLesson = 0, kNextDay = 1, kWeekend = 2, kCamp = 3 };
 // DateForword's kinds: one day, up to Saturday.
 constexpr std::int16_t kOneDay = 1;
 constexpr std::int16_t kToSaturday = 2;
+
+// One line per weekday with unset periods: "月曜日1・3時間目".
+std::string periodLines(const std::vector<std::int16_t>& slots) {
+    std::string lines;
+    int lineDay = -1;
+    for (const std::int16_t slot : slots) {
+        const int day = slot / class_captions::kPeriods;
+        if (day != lineDay) {
+            if (lineDay >= 0) lines += "時間目";
+            lines += "\r\n";
+            lines += class_captions::kWeekNames[static_cast<std::size_t>(day)];
+            lines += "曜日";
+            lineDay = day;
+        } else {
+            lines += "・";
+        }
+        lines += std::to_string(slot % class_captions::kPeriods + 1);
+    }
+    if (lineDay >= 0) lines += "時間目";
+    return lines;
+}
 
 } // namespace
 
@@ -43,7 +67,7 @@ void SchoolScreen::GLDate_Click(int Index) {
         auto& picSchool = context_.pictures.picSchool;
         picSchool.setEnabled(false);
         OpenDialog(context_, message_type::kTimetableNotFinished, picSchool, "picSchool",
-                   "生徒の授業の設定が終わっていません", "OK");
+                   "生徒の授業の設定が終わっていません" + periodLines(data.GetUnsetClassSlots()), "OK");
         return;
     }
     switch (Index) {

@@ -479,6 +479,39 @@ TEST_F(ClassScreenTest, ACopyButtonDroppedOnAnotherSlotCopiesAfterTheQuestion) {
     EXPECT_EQ(lessonOf(students[0], 9), facadeLesson) << "only the edited timetable changed";
 }
 
+TEST_F(ClassScreenTest, ACopyButtonLooksAsBeforeOnceItsDropIsAnswered) {
+    openTimetable();
+    setType(0, kWhole);
+    setType(1, kIndividual);
+    setType(9, kWhole);
+    ctrGraphicalLabelLite& copy = button("GLClassCopy", 0);
+    const auto pixels = [&copy] {
+        std::vector<host::gdi::COLORREF> all;
+        for (int y = 0; y < copy.Height(); ++y)
+            for (int x = 0; x < copy.Width(); ++x)
+                all.push_back(copy.HDC().bitmap().pixel(x, y));
+        return all;
+    };
+    const auto normal = pixels();
+    const struct {
+        const char* name;
+        int onto;
+        const char* answer;
+    } drops[] = {
+        {.name = "the copy question", .onto = 9, .answer = "GLMSGCancel"},
+        {.name = "the refusal", .onto = 1, .answer = "GLMSGCancel"},
+        {.name = "the copy made", .onto = 9, .answer = "GLMSGExcute"},
+    };
+    for (const auto& d : drops) {
+        drag("GLClassCopy", 0, "GLClass", d.onto);
+        ASSERT_TRUE(picMSG().Visible()) << d.name;
+        click(d.answer);
+        ASSERT_TRUE(picClass().Enabled()) << d.name;
+        EXPECT_TRUE(pixels() == normal) << d.name << ": the hover look stays";
+    }
+    writeLook("class_week_after_copy.png");
+}
+
 TEST_F(ClassScreenTest, OnOtherDaysTheTimetableIsOnlyShownAndNeverCommitted) {
     openTimetable();
     click("GLClasstoSchool", kWeekCancel);
@@ -565,6 +598,41 @@ TEST_F(ClassGame, TheGoldDayAndPeriodNamesStandOnAGroundTheyCanBeReadOn) {
             const double lightGround = ground[ground.size() * 9 / 10];
             EXPECT_GE((luminance(gold) + 0.05) / (lightGround + 0.05), 2.5);
         }
+    }
+}
+
+TEST_F(ClassGame, TheGoldStudentRowsOfAPeriodStandOnAGroundTheyCanBeReadOn) {
+    openTimetable();
+    click("GLClass", 0);
+    ASSERT_TRUE(list().Visible());
+    host::gdi::DeviceContext frame(host::ui::Form::kClientWidth, host::ui::Form::kClientHeight);
+    host::ui::Compose(main->form(), frame);
+    writeLook("class_slot_rows.png");
+    auto goldish = [&](host::gdi::COLORREF c) {
+        return host::gdi::GetRValue(c) > 200 && host::gdi::GetGValue(c) > 160 && host::gdi::GetBValue(c) < 90;
+    };
+    const host::gdi::Point origin = list().originInForm();
+    const int height = list().RowHeight();
+    for (int r = list().TopRow(); r <= list().Rows(); ++r) {
+        if (r - list().TopRow() + list().HeaderRows() >= list().ShownSlots()) break;
+        SCOPED_TRACE("row " + std::to_string(r));
+        const int top = origin.y + (r - list().TopRow() + list().HeaderRows()) * height;
+        std::vector<double> ground;
+        int lettering = 0;
+        for (int y = top + 2; y < top + height - 2; ++y)
+            for (int x = origin.x + 2; x < origin.x + list().Width() - 30; ++x) {
+                const host::gdi::COLORREF pixel = frame.bitmap().pixel(x, y);
+                if (goldish(pixel))
+                    ++lettering;
+                else
+                    ground.push_back(luminance(pixel));
+            }
+        EXPECT_GT(lettering, 20) << "the gold name is drawn";
+        ASSERT_FALSE(ground.empty());
+        std::sort(ground.begin(), ground.end());
+        // The lighter ground, where the clouds are.
+        const double lightGround = ground[ground.size() * 3 / 4];
+        EXPECT_GE((luminance(host::gdi::RGB(255, 215, 0)) + 0.05) / (lightGround + 0.05), 2.5);
     }
 }
 

@@ -1,8 +1,15 @@
 #include "school_game.h"
 #include "support/facade_managers.h"
 
+#include "students/lessons/cls_class_schedule.h"
+#include "students/lessons/cls_mng_schedule.h"
+
+#include "host/ui/label.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -121,6 +128,48 @@ TEST_F(SchoolDayTest, TheCampCommandOpensTheDestinations) {
     writeLook("school_camp.png");
     click("GLReturnSchool");
     EXPECT_EQ(data().GetMenu(), menu_key::kAcademy);
+}
+
+// Each student's periods are marked no-lesson but the given slots, which are
+// left without lesson and teacher, as group periods are for a student no
+// group holds. A new school teaches periods 1 to 4.
+TEST_F(SchoolDayTest, TheFirstOfAMonthRefusesToPassTimeNamingThePeriodsLeftUnset) {
+    const std::vector<std::string> students = {"アデル", "ブルーノ"};
+    for (const std::string& student : students)
+        enrol(student);
+    const struct {
+        const char* name;
+        std::vector<int> unset[2];
+        std::string body;
+    } cases[] = {
+        {.name = "one period", .unset = {{2}, {}}, .body = "\r\n月曜日3時間目"},
+        {.name = "periods of two students, by weekday, fifth periods not taught",
+         .unset = {{0, 9, 36}, {1, 0, 35, 4}},
+         .body = "\r\n月曜日1・2時間目\r\n火曜日2時間目\r\n金曜日4時間目"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::runtime::Collection<std::shared_ptr<clsClassSchedule>> records;
+        for (std::size_t i = 0; i < students.size(); ++i) {
+            const std::vector<int>& left = c.unset[i];
+            for (int slot = 0; slot < clsMngSchedule::SlotCount; ++slot) {
+                auto record = std::make_shared<clsClassSchedule>();
+                const bool unset = std::find(left.begin(), left.end(), slot) != left.end();
+                record->ClassType(unset ? clsClassSchedule::WholeClass : clsClassSchedule::NoLesson);
+                records.add(record, students[i] + ":" + std::to_string(slot));
+            }
+        }
+        managers(data()).students().SetStudentSchedule(records);
+        setDate("25:5:1");
+        ASSERT_TRUE(button("GLDate", kNextDay).Enable());
+        click("GLDate", kNextDay);
+        ASSERT_TRUE(control("picMSG").Visible());
+        EXPECT_EQ(control<host::ui::Label>("lblBody").Caption(),
+                  "生徒の授業の設定が終わっていません" + c.body);
+        writeLook("school_timetable_not_finished.png");
+        click("GLMSGCancel");
+        EXPECT_EQ(today(), "5/1");
+    }
 }
 
 } // namespace

@@ -400,6 +400,33 @@ TEST_F(TownScreenTest, TheDialogsTellWhatTheyDoAndTheTradesSecondLine) {
     }
 }
 
+TEST_F(TownScreenTest, WithOneTicketAClickRightOfTheSliderThumbChoosesItAndTheExchangeUsesIt) {
+    stockUp();
+    holdExactly("銅チケット", 1);
+    goToTown();
+    enter(menu_key::kTicketExchange);
+    clickRow("銅チケット");
+    click("GLMultipurpose");
+    ASSERT_EQ(slider().Max(), 1);
+    ASSERT_EQ(slider().Value(), 0);
+    // A little right of the thumb, far from the track's end.
+    int x = slider().thumbPosition() + slider().SliderWidth() + 30;
+    int y = slider().Height() / 2;
+    for (host::ui::Control* c = &slider(); c && c != &main->form(); c = c->Parent()) {
+        x += c->Left();
+        y += c->Top();
+    }
+    driver.push(host::ui::InputEvent::move(x, y));
+    driver.click(x, y);
+    main->DoEvents();
+    EXPECT_EQ(slider().Value(), 1);
+    EXPECT_EQ(secondLine(), "引換枚数=1枚");
+    EXPECT_TRUE(button("GLMSGExcute").Enable());
+    click("GLMSGExcute");
+    if (report().Visible()) click("GMSGReport");
+    EXPECT_EQ(held("銅チケット"), 0);
+}
+
 TEST_F(TownScreenTest, ClosingTheWindowDuringATicketDrawKeepsTheDrawsMadeAndTheTicketsTheyUsed) {
     stockUp();
     goToTown();
