@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the formatting, builds the game and its tests with AddressSanitizer
 # and UndefinedBehaviorSanitizer (warnings are errors), runs clang-tidy over
-# the game's sources in that build, runs the asset loader's test under
+# the game's sources in that build, runs the tests that start threads under
 # ThreadSanitizer and runs every test. Exits non-zero on any failure.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -31,14 +31,14 @@ cmake --build "$build"
 run-clang-tidy-14 -p "$build" -j "$(nproc)" -quiet "^$root/src/" 2>&1 |
   sed -e 's/\x1b\[[0-9;]*m//g' -e '/^clang-tidy-14 /d' -e '/^[0-9]* warnings\? generated\.$/d'
 
-# The asset loader's threads under ThreadSanitizer, in a build of its own that
-# reads the pictures the main build made.
+# The tests that start threads under ThreadSanitizer, in a build of its own
+# that reads the pictures the main build made.
 tsan="$build-tsan"
 cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_TSAN=ON -DQUORVEL_WERROR=ON \
   -DQUORVEL_TESTS=OFF -DQUORVEL_BENCH=OFF
-cmake --build "$tsan" --target test_asset_loader
+cmake --build "$tsan" --target test_threads
 ln -sfn "$build/Data" "$tsan/Data"
-TSAN_OPTIONS=halt_on_error=1 "$tsan/test_asset_loader"
+TSAN_OPTIONS=halt_on_error=1 "$tsan/test_threads"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -130,6 +131,36 @@ TEST_F(GameWindowTest, ASecondCopyStartedWhileTheFirstLoadsEndsWithoutAWindow) {
     EXPECT_EQ(gameWindows().size(), 1u);
     closeWindow(window);
     EXPECT_EQ(first.waitForExit(20s), 0);
+}
+
+// A mixer library that cannot be used, found first on the library path,
+// leaves the game silent: it still opens its window, shows its title and
+// closes cleanly.
+TEST_F(GameWindowTest, AMixerLibraryThatCannotBeUsedNeverKeepsTheGameFromStarting) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"not a library", [](const fs::path& file) { std::ofstream(file) << "not a library\n"; }},
+        {"a library without the mixer's calls",
+         [](const fs::path& file) { fs::copy_file("/lib/x86_64-linux-gnu/libanl.so.1", file); }},
+    };
+    const fs::path standIns = fs::path(binary()).parent_path() / "stand-in";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(standIns);
+        fs::create_directories(standIns);
+        c.make(standIns / "libSDL2_mixer-2.0.so.0");
+        ::setenv("LD_LIBRARY_PATH", standIns.c_str(), 1);
+        GameProcess game(binary());
+        ::unsetenv("LD_LIBRARY_PATH");
+        const Window window = waitForWindow();
+        ASSERT_NE(window, 0u);
+        const host::gdi::Bitmap title = waitForTitleButtons(window);
+        EXPECT_EQ(title.pixel(330, 412), host::gdi::RGB(255, 215, 0));
+        closeWindow(window);
+        EXPECT_EQ(game.waitForExit(20s), 0);
+    }
 }
 
 } // namespace

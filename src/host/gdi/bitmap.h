@@ -2,6 +2,7 @@
 
 #include "host/gdi/color.h"
 #include "host/gdi/geometry.h"
+#include "host/sys/huge_page_allocator.h"
 
 #include <memory>
 #include <new>
@@ -47,7 +48,7 @@ class Bitmap {
 
   private:
     // Makes a pixel without setting it; the constructors fill or not.
-    template <class T> struct DefaultInit : std::allocator<T> {
+    template <class T> struct DefaultInit : sys::HugePageAllocator<T> {
         template <class U> struct rebind { using other = DefaultInit<U>; };
         template <class U> void construct(U* place) noexcept { ::new (static_cast<void*>(place)) U; }
     };

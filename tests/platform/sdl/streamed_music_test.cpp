@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -43,9 +44,9 @@ class StreamedMusic : public ::testing::Test {
     std::int32_t writeArchive(std::vector<std::uint8_t> ogg) {
         for (std::size_t i = 4; i < 8; ++i)
             ogg[i] = static_cast<std::uint8_t>(ogg[i] + i);
-        auto archive = std::vector<std::uint8_t>(kFirst, 0x77);
-        archive.insert(archive.end(), ogg.begin(), ogg.end());
-        archive.resize(archive.size() + 50000, 0);
+        std::vector<std::uint8_t> archive(kFirst + ogg.size() + 50000, 0);
+        std::fill_n(archive.begin(), kFirst, 0x77);
+        std::copy(ogg.begin(), ogg.end(), archive.begin() + kFirst);
         std::ofstream(path_, std::ios::binary)
             .write(reinterpret_cast<const char*>(archive.data()),
                    static_cast<std::streamsize>(archive.size()));
