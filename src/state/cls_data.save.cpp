@@ -1,5 +1,6 @@
 #include "state/cls_data.h"
 
+#include "state/muted_events.h"
 #include "state/owned_managers.h"
 #include "state/save/save_managers.h"
 
@@ -11,46 +12,6 @@
 #include <utility>
 
 namespace {
-
-// Holds the facade's events aside while the running game is replaced, so the
-// main form hears of a load only once it is complete.
-class MutedEvents {
-  public:
-    explicit MutedEvents(clsData& data) : data_(data) { swapAll(); }
-    ~MutedEvents() { swapAll(); }
-    MutedEvents(const MutedEvents&) = delete;
-    MutedEvents& operator=(const MutedEvents&) = delete;
-
-  private:
-    void swapAll() {
-        std::swap(data_.DateChenge, held_.DateChenge);
-        std::swap(data_.Report, held_.Report);
-        std::swap(data_.ClassEnd, held_.ClassEnd);
-        std::swap(data_.DayEnd, held_.DayEnd);
-        std::swap(data_.ForwordEnd, held_.ForwordEnd);
-        std::swap(data_.ClassImage, held_.ClassImage);
-        std::swap(data_.NewYear, held_.NewYear);
-        std::swap(data_.SchoolScaleUp, held_.SchoolScaleUp);
-        std::swap(data_.StatusRefresh, held_.StatusRefresh);
-        std::swap(data_.Ending, held_.Ending);
-        std::swap(data_.Ending2, held_.Ending2);
-    }
-
-    clsData& data_;
-    struct {
-        decltype(clsData::DateChenge) DateChenge;
-        decltype(clsData::Report) Report;
-        decltype(clsData::ClassEnd) ClassEnd;
-        decltype(clsData::DayEnd) DayEnd;
-        decltype(clsData::ForwordEnd) ForwordEnd;
-        decltype(clsData::ClassImage) ClassImage;
-        decltype(clsData::NewYear) NewYear;
-        decltype(clsData::SchoolScaleUp) SchoolScaleUp;
-        decltype(clsData::StatusRefresh) StatusRefresh;
-        decltype(clsData::Ending) Ending;
-        decltype(clsData::Ending2) Ending2;
-    } held_;
-};
 
 bool refuseLoad(std::int16_t Index, const std::string& reason) {
     Services().MsgBox(loadFailureMessage(Index, reason));

@@ -5,6 +5,7 @@
 
 #include "host/runtime/convert.h"
 #include "host/sys/paths.h"
+#include "state/muted_events.h"
 #include "state/save/save_managers.h"
 
 #include <gtest/gtest.h>
@@ -53,46 +54,6 @@ std::string firstDifference(const SaveParts& expected, const SaveParts& actual) 
     }
     return "";
 }
-
-// The facade's events held aside, so that days played only to be compared
-// reach none of the player's handlers.
-class HeldEvents {
-  public:
-    explicit HeldEvents(clsData& data) : data_(data) { swapAll(); }
-    ~HeldEvents() { swapAll(); }
-    HeldEvents(const HeldEvents&) = delete;
-    HeldEvents& operator=(const HeldEvents&) = delete;
-
-  private:
-    void swapAll() {
-        std::swap(data_.DateChenge, held_.DateChenge);
-        std::swap(data_.Report, held_.Report);
-        std::swap(data_.ClassEnd, held_.ClassEnd);
-        std::swap(data_.DayEnd, held_.DayEnd);
-        std::swap(data_.ForwordEnd, held_.ForwordEnd);
-        std::swap(data_.ClassImage, held_.ClassImage);
-        std::swap(data_.NewYear, held_.NewYear);
-        std::swap(data_.SchoolScaleUp, held_.SchoolScaleUp);
-        std::swap(data_.StatusRefresh, held_.StatusRefresh);
-        std::swap(data_.Ending, held_.Ending);
-        std::swap(data_.Ending2, held_.Ending2);
-    }
-
-    clsData& data_;
-    struct {
-        decltype(clsData::DateChenge) DateChenge;
-        decltype(clsData::Report) Report;
-        decltype(clsData::ClassEnd) ClassEnd;
-        decltype(clsData::DayEnd) DayEnd;
-        decltype(clsData::ForwordEnd) ForwordEnd;
-        decltype(clsData::ClassImage) ClassImage;
-        decltype(clsData::NewYear) NewYear;
-        decltype(clsData::SchoolScaleUp) SchoolScaleUp;
-        decltype(clsData::StatusRefresh) StatusRefresh;
-        decltype(clsData::Ending) Ending;
-        decltype(clsData::Ending2) Ending2;
-    } held_;
-};
 
 } // namespace
 
@@ -156,7 +117,7 @@ void SaveRoundTrip::replaySevenDays() {
     SaveParts original;
     std::string failed;
     {
-        HeldEvents held(data_);
+        MutedEvents held(data_);
         for (int day = 0; day < kReplayDays; ++day)
             data_.DateForword(1);
         original = partsOf(data_);

@@ -14,6 +14,7 @@ namespace monkeytest {
 
 namespace {
 
+using apptest::findControl;
 using host::ui::Control;
 using Action = MonkeyPlayer::Action;
 
@@ -45,17 +46,8 @@ constexpr int kConfirmUnit = 1;
 constexpr int kCancelUnit = 0;
 constexpr std::int16_t kNameColumn = 1;
 
-Control* element(Control& container, const std::string& name, int index) {
-    for (Control* child : container.children()) {
-        if (child->Name() == name && (child->Index() == index || (index == 0 && child->Index() < 0)))
-            return child;
-        if (Control* found = element(*child, name, index)) return found;
-    }
-    return nullptr;
-}
-
 ctrGraphicalLabelLite* button(host::ui::Form& form, const std::string& name, int index) {
-    return dynamic_cast<ctrGraphicalLabelLite*>(element(form, name, index));
+    return dynamic_cast<ctrGraphicalLabelLite*>(findControl(form, name, index));
 }
 
 bool usable(const ctrGraphicalLabelLite* label) {
@@ -163,7 +155,7 @@ std::optional<Action> PlannedSteps::backToSchool(host::ui::Form& form, apptest::
     if (apptest::atSchoolMainMenu(form)) return begin(form, window, data);
     if (++looksAway_ > kMostStepsBack) return giveUp();
     for (const WayBack& way : kWaysBack)
-        if (Control* back = element(form, way.name, way.index); clickable(form, back))
+        if (Control* back = findControl(form, way.name, way.index); clickable(form, back))
             return click(window, *back, "back:");
     return std::nullopt;
 }
@@ -197,7 +189,7 @@ std::optional<Action> PlannedSteps::passTime(host::ui::Form& form, apptest::Watc
                                              const clsData& data) {
     if (!apptest::atSchoolMainMenu(form)) {
         for (const WayBack& way : kWaysBack)
-            if (Control* back = element(form, way.name, way.index); clickable(form, back))
+            if (Control* back = findControl(form, way.name, way.index); clickable(form, back))
                 return click(window, *back, "back:");
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "find_control.h"
 #include "program_folder.h"
 
 #include "app/shell/entry_procedure.h"
@@ -23,15 +24,6 @@
 #include <string>
 
 namespace apptest {
-
-// The first control of that name under a container, or nullptr.
-inline host::ui::Control* findControl(host::ui::Control& container, const std::string& name) {
-    for (host::ui::Control* child : container.children()) {
-        if (child->Name() == name) return child;
-        if (host::ui::Control* found = findControl(*child, name)) return found;
-    }
-    return nullptr;
-}
 
 inline host::ui::Control& controlNamed(host::ui::Control& container, const std::string& name) {
     host::ui::Control* found = findControl(container, name);

@@ -22,20 +22,12 @@
 
 namespace {
 
+using apptest::findControl;
 using apptest::WatchedWindow;
 using host::ui::Control;
 
 constexpr const char* kTournament = "青葉の王国大会";
 constexpr std::int16_t kNameColumn = 1;
-
-Control* element(Control& container, const std::string& name, int index) {
-    for (Control* child : container.children()) {
-        if (child->Name() == name && (child->Index() == index || (index == 0 && child->Index() < 0)))
-            return child;
-        if (Control* found = element(*child, name, index)) return found;
-    }
-    return nullptr;
-}
 
 // The control shows on top at its middle and takes the player's clicks (the
 // toolkit's own switch included).
@@ -75,7 +67,7 @@ class TournamentRequestSaveTest : public apptest::HeadlessGame {
     // Clicks the control as soon as it takes clicks.
     static Step clickOn(const std::string& name, int index = 0) {
         return {name + "(" + std::to_string(index) + ")", [name, index](WatchedWindow& window) {
-                    Control* target = element(*window.form, name, index);
+                    Control* target = findControl(*window.form, name, index);
                     if (!usable(*window.form, target)) return false;
                     apptest::clickControl(window, *target);
                     return true;
@@ -84,7 +76,7 @@ class TournamentRequestSaveTest : public apptest::HeadlessGame {
     // Clicks the grid's row naming the text (the first row when text is "").
     static Step clickRowOf(const std::string& grid, const std::string& text) {
         return {grid + " " + text, [grid, text](WatchedWindow& window) {
-                    auto* list = dynamic_cast<ctrGraphicalGridVer2*>(element(*window.form, grid, 0));
+                    auto* list = dynamic_cast<ctrGraphicalGridVer2*>(findControl(*window.form, grid, 0));
                     if (!list || !list->effectivelyVisible()) return false;
                     for (std::int16_t r = 0; r <= list->Rows(); ++r) {
                         if (!text.empty() && list->GetData(r, kNameColumn) != text) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shell/find_control.h"
 #include "app/shell/program_folder.h"
 #include "support/facade_managers.h"
 
@@ -44,15 +45,7 @@ class SilentAudioDevice : public host::sound::AudioDevice {
     host::sound::NullBackend* backend = nullptr;
 };
 
-// The element of a control (array) under a container, or nullptr.
-inline host::ui::Control* findControl(host::ui::Control& container, const std::string& name, int index) {
-    for (host::ui::Control* child : container.children()) {
-        if (child->Name() == name && child->Index() == index) return child;
-        if (child->Name() == name && index == 0 && child->Index() < 0) return child;
-        if (host::ui::Control* found = findControl(*child, name, index)) return found;
-    }
-    return nullptr;
-}
+using apptest::findControl;
 
 // Silent services that also let a test act at each wait (a player's click,
 // a closed window), after the wait is recorded.
