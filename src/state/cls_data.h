@@ -413,6 +413,10 @@ class clsData : public mdlQuorvel::GameDataReceiver, public SystemHooks, public 
     // has none); nobody listens to its events.
     // Empty when every part loaded, otherwise why not, for the player.
     std::string stagedRefusal(const SaveParts& parts) const;
+    // The staged game over masterData_, its catalogues built at the first
+    // load and kept: a load replaces all the state each part holds, reading
+    // the whole part before it changes anything, and changes no catalogue.
+    clsData& stagedGame() const;
     // cls_data.load.cpp: hands each section to its loader.
     void loadMasterData(const GameDataSections& data);
     // A loaded game's first name that its catalogue lacks (an item placed in
@@ -481,6 +485,7 @@ class clsData : public mdlQuorvel::GameDataReceiver, public SystemHooks, public 
     GameHost& Host;
     // The master data the catalogues were loaded from, for staging a load.
     std::shared_ptr<const GameDataSections> masterData_;
+    mutable std::unique_ptr<clsData> stagedGame_;
     std::string BattleEffectData;
     std::unique_ptr<clsTrade> cTrade;
     std::unique_ptr<clsLines> cLines;

@@ -10,6 +10,7 @@ void clsData::SetGameData(const std::vector<std::uint8_t>& arrByt) {
     auto data = std::make_shared<const GameDataSections>(SplitGameData(arrByt));
     loadMasterData(*data);
     masterData_ = std::move(data);
+    stagedGame_.reset();
 }
 
 void clsData::loadMasterData(const GameDataSections& data) {

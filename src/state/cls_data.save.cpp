@@ -9,6 +9,7 @@
 #include "state/save/save_slots.h"
 
 #include <exception>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -75,17 +76,30 @@ bool clsData::LoadSaveData(std::int16_t Index) {
     return true;
 }
 
+clsData& clsData::stagedGame() const {
+    if (!stagedGame_) {
+        auto staged = std::make_unique<clsData>(Host);
+        staged->loadMasterData(*masterData_);
+        stagedGame_ = std::move(staged);
+    }
+    return *stagedGame_;
+}
+
 std::string clsData::stagedRefusal(const SaveParts& parts) const {
-    clsData staged(Host);
+    std::unique_ptr<clsData> fromDisk;
+    clsData* staged = nullptr;
     try {
-        if (masterData_)
-            staged.loadMasterData(*masterData_);
-        else
-            mdlQuorvel::LoadGameData(staged);
+        if (masterData_) {
+            staged = &stagedGame();
+        } else {
+            fromDisk = std::make_unique<clsData>(Host);
+            mdlQuorvel::LoadGameData(*fromDisk);
+            staged = fromDisk.get();
+        }
     } catch (const std::exception& error) {
         return error.what();
     }
-    SaveManagers managers = staged.saveManagers();
+    SaveManagers managers = staged->saveManagers();
     const std::string refused = setSaveParts(managers, parts);
-    return refused.empty() ? staged.brokenSavedReference() : refused;
+    return refused.empty() ? staged->brokenSavedReference() : refused;
 }

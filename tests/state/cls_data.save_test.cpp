@@ -330,6 +330,42 @@ TEST_F(RefusedLoads, ANameTheCatalogueLacksIsRefusedNamingIt) {
     EXPECT_TRUE(running.data.LoadSaveData(2)) << lastMessage();
 }
 
+// A load is judged in a staged game that keeps its catalogues from one load
+// to the next: after the month's play has loaded, each save is still accepted
+// or refused as by a game that never loaded, with the same message.
+TEST_F(RefusedLoads, EachLoadIsJudgedAsByAGameThatNeverLoaded) {
+    std::vector<std::pair<std::string, SaveParts>> saves = {{"a new game", runningParts}};
+    for (SavePart damaged : kSavePartOrder) {
+        SaveParts parts = goodParts;
+        partOf(parts, damaged) = "?";
+        saves.emplace_back("a damaged " + std::string(savePartLabel(damaged)), parts);
+    }
+    SaveParts unknownQuest = goodParts;
+    auto sections = host::runtime::Split(partOf(goodParts, SavePart::Student), "/");
+    const std::string member = host::runtime::Split(host::runtime::Split(sections[0], "\r\n")[0], "@")[0];
+    sections[4] = member + ":::::突破陣:幻のクエスト:";
+    partOf(unknownQuest, SavePart::Student) = host::runtime::Join(sections, "/");
+    saves.emplace_back("an unknown quest", unknownQuest);
+
+    for (const auto& [name, parts] : saves) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(writeSaveSlot(2, header, parts), "");
+        std::string neverLoaded;
+        {
+            LoadedFacade fresh;
+            if (!fresh.data.LoadSaveData(2)) neverLoaded = fresh.services->messages().back().text;
+        }
+        ASSERT_TRUE(running.data.LoadSaveData(1)) << lastMessage();
+        const std::size_t messages = running.services->messages().size();
+        const bool loaded = running.data.LoadSaveData(2);
+        EXPECT_EQ(loaded, neverLoaded.empty()) << neverLoaded;
+        if (!loaded) {
+            EXPECT_EQ(lastMessage(), neverLoaded);
+        }
+        EXPECT_EQ(running.services->messages().size(), messages + (loaded ? 0 : 1));
+    }
+}
+
 // A reference the day engine could not follow would load and then stop
 // every day that follows it: the load is refused whole, naming the part and
 // the reason.
