@@ -11,7 +11,8 @@
 
 namespace {
 
-// One seed each keeps the round trips within CI's time.
+// One seed each: the round trips of every Saturday cost five times the play
+// of the years, and CI's time holds one seed of each player.
 const std::vector<std::uint32_t> kSeeds = {11};
 
 template <class Player> PlayerMaker maker() {
@@ -36,10 +37,10 @@ TEST(LongRunSaves, EverySaveOfTheLongGameLoadsBackAsItWasSaved) {
     const long replayed = SaveRoundTrip::replayed() - replayedBefore;
     std::cout << "saves loaded back: " << loaded << " (" << replayed
               << " of them also compared seven days on) over " << years << " school years\n";
-    // Each school year has twelve sampled Saturdays, three tournament days
-    // and April 1 at least.
-    EXPECT_GE(loaded, 16L * years);
-    EXPECT_GE(replayed * SaveRoundTrip::kReplayEvery, 16L * years);
+    // Each school year has 48 Saturdays, a few of them in a camp, besides
+    // its tournament days and the turn of the year.
+    EXPECT_GE(loaded, 44L * years);
+    EXPECT_GE(replayed * SaveRoundTrip::kReplayEvery, 44L * years);
 }
 
 } // namespace

@@ -19,9 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::int16_t kSlot = 1;
-// The Saturday of each month whose save is always loaded back, besides the
-// days that hold something out of the ordinary.
-constexpr std::int16_t kSampledSaturday = balance_calendar::kDaysPerWeek;
 constexpr int kReplayDays = 7;
 
 long loadedBackCount = 0;
@@ -85,9 +82,8 @@ void SaveRoundTrip::beforeDayPasses() {
     const std::int16_t month = system.GetMonth();
     const std::int16_t day = system.GetDay();
     const bool yearTurn = (month == 3 && day == balance_calendar::kLastDay) || (month == 4 && day == 1);
-    const bool firstTeamOut = managers(data_).students().CheckQuest() && month != teamOutMonth_;
-    if (firstTeamOut) teamOutMonth_ = month;
-    if (firstTeamOut || system.CheckBattleGameDay() || yearTurn || day == kSampledSaturday) roundTrip();
+    const bool teamOut = managers(data_).students().CheckQuest();
+    if (system.CheckSchoolMenu() || system.CheckBattleGameDay() || teamOut || yearTurn) roundTrip();
 }
 
 void SaveRoundTrip::afterDayPassed() {

@@ -14,15 +14,15 @@
 
 // Saves a balance game through the facade and loads the slot back into the
 // running game, as the save/load screen does, after the player's actions on
-// the days that hold something out of the ordinary (a tournament day, the
-// first day of a month with a team out on a request, March 28 and April 1),
-// on the first Saturday of every month, and after each ending; never while
-// a camp is booked or running, as the game runs a camp at once. Each load must be accepted and give back the
-// nine save strings. On every few round trips the game also plays seven days
-// on from before the save, and again from the loaded game with the same
-// draws, and the strings are compared once more; then the slot is loaded
-// again and the draws and the battle records put back, so the game plays on
-// as it would without the round trips. A failure is reported once per game.
+// every Saturday, every tournament day (before the fight), every day a team
+// is out on a request, March 28 and April 1, and after each ending; never
+// while a camp is booked or running, as the game runs a camp at once. Each
+// load must be accepted and give back the nine save strings. On every few
+// round trips the game also plays seven days on from before the save, and
+// again from the loaded game with the same draws, and the strings are
+// compared once more; then the slot is loaded again and the draws and the
+// battle records put back, so the game plays on as it would without the
+// round trips. A failure is reported once per game.
 class SaveRoundTrip {
   public:
     // Every how many round trips one is followed by the seven-day replay.
@@ -58,8 +58,6 @@ class SaveRoundTrip {
     host::runtime::ScopedInstall<std::filesystem::path> programFolder_;
     host::runtime::ScopedInstall<clsFile> file_;
     long trips_ = 0;
-    // The month of the last round trip taken for a team out on a request.
-    std::int16_t teamOutMonth_ = 0;
     bool endingRaised_ = false;
     bool failed_ = false;
 };
