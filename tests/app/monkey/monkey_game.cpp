@@ -1,13 +1,17 @@
 #include "monkey_game.h"
 
+#include "academy_battles.h"
 #include "game_invariants.h"
 #include "planned_steps.h"
 #include "save_round_trip.h"
 
 #include "app/shell/entry_procedure.h"
 #include "battle/battle_codes.h"
+#include "battleview/battle_driver.h"
 #include "state/g_data.h"
-#include "toolkit/ctr_graphical_label_lite.h"
+#include "support/facade_managers.h"
+
+#include "host/runtime/strings.h"
 
 #include <filesystem>
 #include <fstream>
@@ -37,21 +41,28 @@ bool isTournamentDayPassed(const clsDateDetails& before, const clsDateDetails& n
     return before.Year != 0 && tournament::periodOf(before.Month) != 0 && now.Month != before.Month;
 }
 
+// A unit of the school's is out for a tournament, taken as the week's request.
+bool tournamentEntered(clsData& data) {
+    for (const clsUnitData& team : managers(data).students().GetQuestData())
+        if (host::runtime::Like(team.QuestName(), "*王国大会")) return true;
+    return false;
+}
+
 bool visible(host::ui::Form& form, const char* name) {
     host::ui::Control* control = apptest::findControl(form, name);
     return control && control->Visible();
 }
 
-// Admits the whole newcomer list as a player does, one click a look:
-// "全選択", the action button, then "はい". True once the question is answered.
-bool admitWholeList(host::ui::Form& form, apptest::WatchedWindow& window) {
+// Answers the newcomer list as a player does, one click a look: "全選択"
+// unless allMarked is set, the action button, then "はい". True once the
+// question is answered.
+bool admitWholeList(host::ui::Form& form, apptest::WatchedWindow& window, bool& allMarked) {
     if (visible(form, "picMSG")) {
         apptest::clickControl(window, apptest::controlNamed(form, "GLMSGExcute"));
         return true;
     }
-    auto& selectAll = dynamic_cast<ctrGraphicalLabelLite&>(apptest::controlNamed(form, "GLCommand"));
-    auto& action = dynamic_cast<ctrGraphicalLabelLite&>(apptest::controlNamed(form, "GLContract"));
-    apptest::clickControl(window, action.Enable() ? static_cast<host::ui::Control&>(action) : selectAll);
+    apptest::clickControl(window, apptest::controlNamed(form, allMarked ? "GLContract" : "GLCommand"));
+    allMarked = true;
     return false;
 }
 
@@ -77,7 +88,7 @@ bool RandomAnswers::yesNo(const std::string& text, const std::string& title) {
     return quitting || player_.below(2) == 0;
 }
 
-MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start, Plans plans) {
+MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start, Plans plans, Until until) {
     std::filesystem::remove_all(folder.path);
     std::filesystem::create_directories(folder.path);
     folder.linkData();
@@ -86,17 +97,22 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start, Plans plans) {
     // The game seeds its generator with the hundredths of a second since midnight.
     wallClock->set(std::chrono::system_clock::time_point{std::chrono::milliseconds(seed % 8'640'000 * 10)});
     MonkeyPlayer player(seed);
+    // A planning player keeps to the game under way: going back to the title
+    // or quitting would begin its year again.
+    if (plans == Plans::On) player.leaveAlone({"GLSettinggotoTitle", "GLSettingEND"});
     PlannedSteps planned(player);
     RandomAnswers boxes(player);
     MonkeyRun run;
     const std::filesystem::path errorLog = folder.path / "error.log";
     bool started = false;
     bool admitted = start == Start::NewGame;
+    bool allMarked = start == Start::NoneAdmitted;
+    bool tournamentWasEntered = false;
     bool closing = false;
     int idle = 0;
     int savedAtStep = 0;
     std::size_t boxesSeen = 0;
-    bool battleShown = false;
+    AcademyBattles battles;
     std::int16_t firstYear = 0;
     clsDateDetails lastDate;
 
@@ -113,6 +129,11 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start, Plans plans) {
             if (internalError(boxes.shown[boxesSeen]))
                 return fault("internal error shown: " + boxes.shown[boxesSeen].text, window);
         if (std::filesystem::exists(errorLog)) return fault("the error log was written", window);
+        battles.follow(gBattle.find());
+        battles.look(visible(form, "BattleDisp"));
+        run.battlesShown = battles.shown;
+        run.battlesWon = battles.won;
+        run.battlesLost = battles.lost;
         if (!started) {
             host::ui::Control* startButton = apptest::findControl(form, "GLStart");
             if (!startButton || !visible(form, "picStart") || !startButton->Visible()) return;
@@ -126,32 +147,33 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start, Plans plans) {
             return;
         }
         if (!admitted) {
-            // The opening declined, then the newcomers admitted.
+            // The opening declined, then the newcomer list answered.
             if (apptest::schoolScreenTitle(form) == "新入生")
-                admitted = admitWholeList(form, window);
+                admitted = admitWholeList(form, window, allMarked);
             else if (visible(form, "picMSG"))
                 apptest::clickControl(window, apptest::controlNamed(form, "GLMSGCancel"));
             return;
         }
+        clsData* data = gData.find();
+        const bool running = data && !visible(form, "picStart");
+        if (running) {
+            const clsDateDetails date = data->GetDate();
+            if (firstYear == 0) firstYear = date.Year;
+            if (isTournamentDayPassed(lastDate, date)) ++run.tournamentDaysPassed;
+            lastDate = date;
+            run.lastDate =
+                std::to_string(date.Year) + ":" + std::to_string(date.Month) + ":" + std::to_string(date.Day);
+            if (date.Year > firstYear && apptest::schoolScreenTitle(form) == "新入生")
+                run.secondAprilListsShown = true;
+            const bool entered = tournamentEntered(*data);
+            if (entered && !tournamentWasEntered) ++run.tournamentsTaken;
+            tournamentWasEntered = entered;
+        }
         // The player lets the days sent on run; the rules are checked once they end.
         if (plans == Plans::On && planned.waitingForDays(form)) return;
-        if (clsData* data = gData.find()) {
-            const bool running = !visible(form, "picStart");
+        if (data) {
             const auto broken = brokenInvariants(*data, running);
             if (!broken.empty()) return fault(broken.front(), window);
-            if (running) {
-                const clsDateDetails date = data->GetDate();
-                if (firstYear == 0) firstYear = date.Year;
-                if (isTournamentDayPassed(lastDate, date)) ++run.tournamentDaysPassed;
-                lastDate = date;
-                run.lastDate = std::to_string(date.Year) + ":" + std::to_string(date.Month) + ":" +
-                               std::to_string(date.Day);
-                if (date.Year > firstYear && apptest::schoolScreenTitle(form) == "新入生")
-                    run.secondAprilListsShown = true;
-            }
-            const bool battle = visible(form, "BattleDisp");
-            if (battle && !battleShown) ++run.battlesShown;
-            battleShown = battle;
             if (running && run.steps - savedAtStep >= kStepsBetweenSaves && schoolScreenReady(form)) {
                 savedAtStep = run.steps;
                 const std::string failed = saveAndLoadBack(*data, kSaveSlot);
@@ -159,7 +181,8 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start, Plans plans) {
                 ++run.savesLoadedBack;
             }
         }
-        if (run.steps == steps) {
+        const bool secondYearReached = run.tournamentDaysPassed > 0 && run.secondAprilListsShown;
+        if (run.steps == steps || (until == Until::SecondYear && secondYearReached)) {
             closing = true;
             boxes.quitting = true;
             window.close();
@@ -167,7 +190,6 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start, Plans plans) {
         }
         const std::optional<MonkeyPlayer::Action> plannedAction =
             plans == Plans::On && gData.find() ? planned.next(form, window, *gData.find()) : std::nullopt;
-        run.tournamentsTaken = planned.tournamentsTaken;
         const MonkeyPlayer::Action action = plannedAction ? *plannedAction : player.act(form, window);
         if (!action.control.empty()) run.controlsActedOn.insert(action.control);
         run.lastActions.push_back(action.text);
@@ -187,6 +209,7 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start, Plans plans) {
                 return opened;
             },
             boxes, [&](host::ui::Form& form) { window->form = &form; });
+        battles.follow(nullptr);
         if (run.exitStatus != 0) break;
     }
     for (; boxesSeen < boxes.shown.size(); ++boxesSeen)
@@ -197,15 +220,19 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start, Plans plans) {
     return run;
 }
 
+std::string summary(unsigned seed, const MonkeyRun& run) {
+    return "seed " + std::to_string(seed) + ", " + std::to_string(run.steps) + " steps played on " +
+           std::to_string(run.controlsActedOn.size()) + " controls, up to " + run.lastDate + ", " +
+           std::to_string(run.savesLoadedBack) + " saves loaded back, " +
+           std::to_string(run.tournamentsTaken) + " tournaments entered, " +
+           std::to_string(run.tournamentDaysPassed) + " tournament days passed, " +
+           std::to_string(run.battlesShown) + " battles shown (" + std::to_string(run.battlesWon) +
+           " won and " + std::to_string(run.battlesLost) + " lost by the academy), the second year's lists " +
+           (run.secondAprilListsShown ? "shown" : "not shown") + "\n";
+}
+
 std::string report(unsigned seed, const MonkeyRun& run) {
-    std::string text = "seed " + std::to_string(seed) + ", " + std::to_string(run.steps) +
-                       " steps played on " + std::to_string(run.controlsActedOn.size()) +
-                       " controls, up to " + run.lastDate + ", " + std::to_string(run.savesLoadedBack) +
-                       " saves loaded back, " + std::to_string(run.tournamentsTaken) +
-                       " units sent to tournaments, " + std::to_string(run.tournamentDaysPassed) +
-                       " tournament days passed, " + std::to_string(run.battlesShown) +
-                       " battles shown, the second year's lists " +
-                       (run.secondAprilListsShown ? "shown" : "not shown") + "\n";
+    std::string text = summary(seed, run);
     for (const std::string& fault : run.faults)
         text += "fault: " + fault + "\n";
     text += "controls acted on:";

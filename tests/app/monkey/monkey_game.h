@@ -35,13 +35,16 @@ class RandomAnswers : public host::sys::MessageBoxes {
 // How a run went: the steps played, what went wrong (empty when nothing),
 // the last actions before it, the last day seen, how many different
 // controls were acted on, how many saves were loaded back, and how far into
-// the game it came: units sent to tournaments, battles shown, tournament
-// days passed and whether the new year's lists of a second year showed.
+// the game it came: tournaments entered as the week's request, battles shown and the
+// academy's battles won and lost, tournament days passed and whether the new
+// year's lists of a second year showed.
 struct MonkeyRun {
     int steps = 0;
     int savesLoadedBack = 0;
     int tournamentsTaken = 0;
     int battlesShown = 0;
+    int battlesWon = 0;
+    int battlesLost = 0;
     int tournamentDaysPassed = 0;
     bool secondAprilListsShown = false;
     int exitStatus = 0;
@@ -51,14 +54,20 @@ struct MonkeyRun {
     std::deque<std::string> lastActions;
 };
 
-// How the player's school begins: as a new game does, without students, or
+// How the player's school begins: as a new game does, without students;
 // with the month's newcomers all admitted (so that lessons, jobs, quests and
-// units are open to play).
-enum class Start { NewGame, WithAClass };
+// units are open to play); or with the newcomer list confirmed with nothing
+// marked, as the first runs meant to admit a class did (the regression runs
+// that were found so keep it).
+enum class Start { NewGame, WithAClass, NoneAdmitted };
 
 // Whether the player also takes planned steps (time passed in bulk, the
 // week's request taken) or acts at random only, as the first seeds were played.
 enum class Plans { Off, On };
+
+// Whether a run plays all its steps, or ends early once it has passed a
+// tournament day and shown the new year's lists of a second year.
+enum class Until { AllSteps, SecondYear };
 
 // The whole program on the null window with the virtual clock, in a program
 // folder of its own, its random generator seeded by the wall clock the test
@@ -68,9 +77,11 @@ enum class Plans { Off, On };
 // internal error may have been shown and the facade's invariants must hold.
 // Every few dozen steps, when the school screen is ready for the player, the
 // game is saved and loaded back and must come back the same.
+// The steps are then at most steps when the run ends at the second year.
 class MonkeyGame : public testing::Test {
   protected:
-    MonkeyRun play(unsigned seed, int steps, Start start, Plans plans = Plans::Off);
+    MonkeyRun play(unsigned seed, int steps, Start start, Plans plans = Plans::Off,
+                   Until until = Until::AllSteps);
 
     apptest::ProgramFolder folder;
     host::runtime::ScopedInstall<host::sys::TickClock, host::sys::ManualTickClock> clock{
@@ -82,7 +93,9 @@ class MonkeyGame : public testing::Test {
         host::sound::installedAudioDevice, std::make_unique<apptest::SilentAudioDevice>()};
 };
 
-// The run's faults and last actions, for a failure message.
+// How far the run came, in one line.
+std::string summary(unsigned seed, const MonkeyRun& run);
+// The summary with the run's faults and last actions, for a failure message.
 std::string report(unsigned seed, const MonkeyRun& run);
 
 } // namespace monkeytest

@@ -6,6 +6,7 @@
 #include "host/ui/input_event.h"
 #include "host/ui/text_box.h"
 
+#include <algorithm>
 #include <array>
 
 namespace monkeytest {
@@ -41,7 +42,9 @@ int MonkeyPlayer::below(int bound) {
 void MonkeyPlayer::collect(host::ui::Form& form, Control& container, std::vector<Target>& found) {
     for (Control* child : container.children()) {
         if (!child->effectivelyVisible()) continue;
-        if (playable(*child) && child->Width() > 0 && child->Height() > 0) {
+        const bool leftAlone =
+            std::find(leftAlone_.begin(), leftAlone_.end(), child->Name()) != leftAlone_.end();
+        if (playable(*child) && !leftAlone && child->Width() > 0 && child->Height() > 0) {
             const host::gdi::Point origin = child->originInForm();
             for (int tried = 0; tried < kPointsTried; ++tried) {
                 const host::gdi::Point point{origin.x + below(child->Width()),

@@ -29,6 +29,8 @@ class MonkeyPlayer {
     Action act(host::ui::Form& form, host::ui::NullVideoDriver& window);
     // A number in [0, bound).
     int below(int bound);
+    // Controls the player no longer acts on, by name.
+    void leaveAlone(std::vector<std::string> names) { leftAlone_ = std::move(names); }
 
   private:
     struct Target {
@@ -41,6 +43,7 @@ class MonkeyPlayer {
     std::string typedText();
 
     std::mt19937 random_;
+    std::vector<std::string> leftAlone_;
 };
 
 // The control's name and index as the log shows it.

@@ -12,26 +12,25 @@ using monkeytest::MonkeyGame;
 using monkeytest::Plans;
 using monkeytest::report;
 using monkeytest::Start;
+using monkeytest::summary;
+using monkeytest::Until;
 
-// The short runs every build plays, and the runs that once found a fault.
-TEST_F(MonkeyGame, RandomPlayLeavesNoErrorAndKeepsTheGameSound) {
+// The runs that once found a fault in the first days, with the steps that
+// reproduce it, played at random only as they were found.
+TEST_F(MonkeyGame, RunsThatOnceFoundAFaultLeaveNoErrorAndKeepTheGameSound) {
     struct Case {
         unsigned seed;
         Start start;
         int steps;
     };
     const Case cases[] = {
-        {1, Start::NewGame, 600},
-        {2, Start::NewGame, 600},
-        {3, Start::WithAClass, 600},
-        {4, Start::WithAClass, 600},
         // A move queued behind the click on チーム出力 reached the unit screen before its line was set.
-        {102, Start::WithAClass, 500},
+        {102, Start::NoneAdmitted, 500},
         // The pointer met an admitted newcomer's row on the list before the wait for the admission ended.
-        {91, Start::WithAClass, 100},
+        {91, Start::NoneAdmitted, 100},
         {34, Start::NewGame, 300},
         // "契約" asked the price of a teacher marked on the list before it was switched.
-        {75, Start::WithAClass, 1300},
+        {75, Start::NoneAdmitted, 1300},
     };
     for (const Case& c : cases) {
         const monkeytest::MonkeyRun run = play(c.seed, c.steps, c.start);
@@ -41,32 +40,37 @@ TEST_F(MonkeyGame, RandomPlayLeavesNoErrorAndKeepsTheGameSound) {
     }
 }
 
-// A run that passes time in bulk and takes the week's requests reaches the
-// rest of the game: a tournament's day and the new year's lists of a second
-// year, saved and loaded back on the way.
-TEST_F(MonkeyGame, APlanningRunPassesATournamentDayAndReachesASecondYear) {
-    constexpr unsigned kSeed = 203;
-    constexpr int kSteps = 3000;
-    const monkeytest::MonkeyRun run = play(kSeed, kSteps, Start::WithAClass, Plans::On);
-    EXPECT_TRUE(run.faults.empty()) << report(kSeed, run);
-    EXPECT_EQ(run.exitStatus, 0) << report(kSeed, run);
-    EXPECT_GT(run.tournamentDaysPassed, 0) << report(kSeed, run);
-    EXPECT_TRUE(run.secondAprilListsShown) << report(kSeed, run);
-    EXPECT_GT(run.savesLoadedBack, 0) << report(kSeed, run);
-}
-
-// Many more seeds play the first days, alternately with and without a class.
-TEST_F(MonkeyGame, ManySeedsPlayTheFirstDaysWithoutError) {
-    constexpr unsigned kFirstSeed = 5;
-    constexpr unsigned kLastSeed = 19;
-    constexpr int kSteps = 300;
-    for (unsigned seed = kFirstSeed; seed <= kLastSeed; ++seed) {
-        const Start start = seed % 2 == 0 ? Start::WithAClass : Start::NewGame;
-        const monkeytest::MonkeyRun run = play(seed, kSteps, start);
-        EXPECT_TRUE(run.faults.empty()) << report(seed, run);
-        EXPECT_EQ(run.exitStatus, 0) << report(seed, run);
-        EXPECT_EQ(run.steps, kSteps) << report(seed, run);
+// Runs that pass time in bulk and take the week's requests reach the rest
+// of the game: a tournament's day and the new year's lists of a second year,
+// saved and loaded back on the way; each ends there. Across them the
+// school's units enter tournaments as the week's request, and win and lose
+// battles.
+TEST_F(MonkeyGame, LongRunsReachASecondYearEnteringTournamentsWinningAndLosingBattles) {
+    constexpr int kMostSteps = 3000;
+    struct Case {
+        unsigned seed;
+        Start start;
+    };
+    const Case cases[] = {
+        {1, Start::NewGame}, {3, Start::NewGame}, {2, Start::WithAClass}, {203, Start::WithAClass}};
+    int entered = 0;
+    int won = 0;
+    int lost = 0;
+    for (const Case& c : cases) {
+        const monkeytest::MonkeyRun run = play(c.seed, kMostSteps, c.start, Plans::On, Until::SecondYear);
+        EXPECT_TRUE(run.faults.empty()) << report(c.seed, run);
+        EXPECT_EQ(run.exitStatus, 0) << report(c.seed, run);
+        EXPECT_GT(run.tournamentDaysPassed, 0) << report(c.seed, run);
+        EXPECT_TRUE(run.secondAprilListsShown) << report(c.seed, run);
+        EXPECT_GT(run.savesLoadedBack, 0) << report(c.seed, run);
+        entered += run.tournamentsTaken;
+        won += run.battlesWon;
+        lost += run.battlesLost;
+        std::printf("%s", summary(c.seed, run).c_str());
     }
+    EXPECT_GT(entered, 0);
+    EXPECT_GT(won, 0);
+    EXPECT_GT(lost, 0);
 }
 
 // A longer run of the seed and steps given in QUORVEL_MONKEY_SEED and

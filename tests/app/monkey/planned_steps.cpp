@@ -89,11 +89,20 @@ std::int32_t dayNumber(const clsDateDetails& date) {
     return (std::int32_t{date.Year} * 12 + date.Month) * 31 + date.Day;
 }
 
+// The new year's lists of newcomers and sponsors, which wait for their
+// answer (their question may show over them).
+bool onNewYearLists(host::ui::Form& form) {
+    host::ui::Control* school = findControl(form, "picSchool");
+    if (!school || !school->Visible()) return false;
+    const std::string& list = apptest::schoolScreenTitle(form);
+    return list == "新入生" || list == "新規スポンサー";
+}
+
 } // namespace
 
 bool PlannedSteps::waitingForDays(host::ui::Form& form) {
     if (looksWaited_ < 0) return false;
-    if (apptest::atSchoolMainMenu(form)) {
+    if (apptest::atSchoolMainMenu(form) || onNewYearLists(form)) {
         looksWaited_ = -1;
         return false;
     }
@@ -138,10 +147,7 @@ std::optional<Action> PlannedSteps::next(host::ui::Form& form, apptest::WatchedW
     case Stage::Confirm: {
         stage_ = Stage::None;
         ctrGraphicalLabelLite* confirm = button(form, "GLUnitCommand", kConfirmUnit);
-        if (usable(confirm)) {
-            if (tournamentMarked_) ++tournamentsTaken;
-            return click(window, *confirm, "send the unit:");
-        }
+        if (usable(confirm)) return click(window, *confirm, "send the unit:");
         ctrGraphicalLabelLite* cancel = button(form, "GLUnitCommand", kCancelUnit);
         if (!usable(cancel)) return std::nullopt;
         return click(window, *cancel, "give up the unit:");
@@ -154,6 +160,7 @@ std::optional<Action> PlannedSteps::backToSchool(host::ui::Form& form, apptest::
                                                  const clsData& data) {
     if (apptest::atSchoolMainMenu(form)) return begin(form, window, data);
     if (++looksAway_ > kMostStepsBack) return giveUp();
+    if (onNewYearLists(form)) return answerList(form, window);
     for (const WayBack& way : kWaysBack)
         if (Control* back = findControl(form, way.name, way.index); clickable(form, back))
             return click(window, *back, "back:");
@@ -170,6 +177,15 @@ std::optional<Action> PlannedSteps::begin(host::ui::Form& form, apptest::Watched
     startMonth_ = data.GetDate().Month;
     stage_ = player_.below(100) < kMonthPercent ? Stage::ToNextMonth : Stage::None;
     return clickDays(form, window, data);
+}
+
+// A list is answered with what is marked on it: its action button, then
+// "はい" to the question.
+std::optional<Action> PlannedSteps::answerList(host::ui::Form& form, apptest::WatchedWindow& window) {
+    for (const char* answer : {"GLMSGExcute", "GLMSGCancel", "GLContract"})
+        if (Control* target = findControl(form, answer); clickable(form, target))
+            return click(window, *target, "answer the list:");
+    return std::nullopt;
 }
 
 // To the next Saturday, or from a Saturday to the next day.
@@ -212,7 +228,6 @@ std::optional<Action> PlannedSteps::markRequest(host::ui::Form& form, apptest::W
     std::int16_t row = rows[static_cast<std::size_t>(player_.below(static_cast<int>(rows.size())))];
     for (std::int16_t r : rows)
         if (list->GetData(r, kNameColumn).find("大会") != std::string::npos) row = r;
-    tournamentMarked_ = list->GetData(row, kNameColumn).find("大会") != std::string::npos;
     const host::gdi::Point at = rowPoint(*list, row);
     window.push(host::ui::InputEvent::move(at.x, at.y));
     window.click(at.x, at.y);

@@ -17,7 +17,8 @@ namespace monkeytest {
 // screens' ways back, then time passed in bulk (to the next Saturday, or
 // Saturday by Saturday into the next month) or, on a Saturday, the week's
 // request taken (a tournament when one is offered) with a unit of students
-// picked at random. A plan is one click a step; whatever else comes in
+// picked at random; the new year's lists on the way are answered with what
+// is marked on them. A plan is one click a step; whatever else comes in
 // front (a battle, a screen without a way back) is left to the random
 // player, and a plan that meets a screen it does not expect is given up.
 class PlannedSteps {
@@ -30,12 +31,9 @@ class PlannedSteps {
                                              const clsData& data);
 
     // After the player sent time on, true while the days run: the player
-    // waits for the school's main menu, acting only now and then (a battle
-    // or a question on the way may need an answer).
+    // waits for the school's main menu or the new year's lists, acting only
+    // now and then (a battle or a question on the way may need an answer).
     bool waitingForDays(host::ui::Form& form);
-
-    // Units sent to a tournament as the week's request.
-    int tournamentsTaken = 0;
 
   private:
     enum class Stage {
@@ -57,6 +55,7 @@ class PlannedSteps {
                                                  const clsData& data);
     std::optional<MonkeyPlayer::Action> clickDays(host::ui::Form& form, apptest::WatchedWindow& window,
                                                   const clsData& data);
+    std::optional<MonkeyPlayer::Action> answerList(host::ui::Form& form, apptest::WatchedWindow& window);
     std::optional<MonkeyPlayer::Action> markRequest(host::ui::Form& form, apptest::WatchedWindow& window);
     std::optional<MonkeyPlayer::Action> pickMember(host::ui::Form& form, apptest::WatchedWindow& window);
     std::optional<MonkeyPlayer::Action> giveUp();
@@ -66,7 +65,6 @@ class PlannedSteps {
     std::int16_t startMonth_ = 0;
     // The day of the last bulk click: a day that stays shows time cannot pass.
     std::int32_t lastDay_ = -1;
-    bool tournamentMarked_ = false;
     int member_ = 0;
     std::vector<std::int16_t> picked_;
     int looksAway_ = 0;

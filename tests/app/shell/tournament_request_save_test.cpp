@@ -1,12 +1,14 @@
 // A tournament taken as the week's request by mouse, the game saved and
 // loaded back through the save/load screen, and the tournament then fought
-// when the day passes, all on the null window with the virtual clock.
+// to its end when the day passes, all on the null window with the virtual
+// clock.
 #include "app/shell/headless_game.h"
 #include "support/facade_managers.h"
 
 #include "grids/list_grid/ctr_graphical_grid_ver2.h"
 #include "state/g_data.h"
 #include "students/newcomers/cls_create_student_data.h"
+#include "toolkit/ctr_graphical_msg.h"
 
 #include "host/runtime/convert.h"
 #include "host/ui/input_event.h"
@@ -28,6 +30,9 @@ using host::ui::Control;
 
 constexpr const char* kTournament = "青葉の王国大会";
 constexpr std::int16_t kNameColumn = 1;
+// The June tournament's Saturday.
+constexpr int kTournamentMonth = 6;
+constexpr int kTournamentDay = 28;
 
 // The control shows on top at its middle and takes the player's clicks (the
 // toolkit's own switch included).
@@ -96,8 +101,9 @@ class TournamentRequestSaveTest : public apptest::HeadlessGame {
     }
 
     // Plays the steps in order, answering the new game's lists first; each
-    // look afterwards answers notices with their OK and clicks reports away
-    // until a battle shows, then closes the game.
+    // look afterwards answers questions and notices with their OK and clicks
+    // reports away until the school's main menu shows another day, then
+    // closes the game.
     void play(const std::vector<Step>& steps) {
         folder.linkData();
         bool started = false;
@@ -109,6 +115,9 @@ class TournamentRequestSaveTest : public apptest::HeadlessGame {
             if (auto* body = dynamic_cast<host::ui::Label*>(apptest::findControl(form, "lblBody"));
                 body && body->effectivelyVisible())
                 bodies.insert(body->Caption());
+            if (auto* report = dynamic_cast<ctrGraphicalMSG*>(apptest::findControl(form, "GMSGReport"));
+                report && report->effectivelyVisible())
+                reports.insert(report->Text());
             if (apptest::findControl(form, "BattleDisp")->Visible()) battleShown = true;
             if (apptest::findControl(form, "picTournament")->Visible()) bracketShown = true;
             if (!started) {
@@ -134,23 +143,39 @@ class TournamentRequestSaveTest : public apptest::HeadlessGame {
                 }
                 return;
             }
-            for (const char* answer : {"GLMSGExcute", "GMSGReport"})
-                if (Control* target = apptest::findControl(form, answer); usable(form, target))
-                    return apptest::clickControl(window, *target);
-            if (battleShown || ++looksAfterSteps > kMostLooksOnAStep) {
+            if (++looksAfterSteps > kMostLooksAfterSteps) {
                 boxes.answer(true);
-                window.close();
+                return window.close();
             }
+            // A notice's only button, its OK, is the cancel's place. The
+            // clicks leave the looks between them to the running battles.
+            for (const char* answer : {"GLMSGExcute", "GLMSGCancel", "GMSGReport"})
+                if (Control* target = apptest::findControl(form, answer); usable(form, target)) {
+                    if (++settled < kLooksToSettle) return;
+                    settled = 0;
+                    return apptest::clickControl(window, *target);
+                }
+            const clsDateDetails today = Data().GetDate();
+            if (!apptest::atSchoolMainMenu(form) || today.Day == kTournamentDay) return;
+            dayAfter = today;
+            teamsAfter = questsOut();
+            boxes.answer(true);
+            window.close();
         });
         EXPECT_EQ(status, 0);
     }
 
     static constexpr int kMostLooksOnAStep = 20000;
     static constexpr int kLooksToSettle = 5;
+    // Many more than a whole tournament takes at the default message speed.
+    static constexpr int kMostLooksAfterSteps = 200000;
     std::vector<std::string> done;
     std::map<std::size_t, int> looksOnStep;
     int looksAfterSteps = 0;
     std::set<std::string> bodies;
+    std::set<std::string> reports;
+    clsDateDetails dayAfter;
+    std::vector<std::string> teamsAfter{"(the day did not end)"};
     bool battleShown = false;
     bool bracketShown = false;
 };
@@ -164,7 +189,8 @@ void tournamentSaturday() {
         managers(Data()).students().SetNewStudent(student.StudentName());
     }
     const clsDateDetails today = Data().GetDate();
-    Data().SetDate(host::runtime::CStr(today.Year) + ":6:28");
+    Data().SetDate(host::runtime::CStr(today.Year) + ":" + std::to_string(kTournamentMonth) + ":" +
+                   std::to_string(kTournamentDay));
 }
 
 TEST_F(TournamentRequestSaveTest, ATournamentTakenAsTheRequestIsSavedLoadedBackAndFoughtWhenTheDayPasses) {
@@ -199,6 +225,19 @@ TEST_F(TournamentRequestSaveTest, ATournamentTakenAsTheRequestIsSavedLoadedBackA
         EXPECT_EQ(body.find("できませんでした"), std::string::npos) << body;
     EXPECT_TRUE(bracketShown) << "the tournament's bracket";
     EXPECT_TRUE(battleShown) << "the tournament's battles";
+    // Fought to its end: the outcome reported, the team back, the next day begun.
+    const auto reported = [&](const std::string& line) {
+        for (const std::string& report : reports)
+            if (report.find(line) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(reported("おめでとうございます、大会で優勝しました!") ||
+                reported("残念ながら、負けてしまいました"))
+        << "the tournament's outcome";
+    EXPECT_TRUE(teamsAfter.empty()) << teamsAfter.front();
+    // The tournament's Saturday ends its month: the next day is July's first.
+    EXPECT_EQ(dayAfter.Month, kTournamentMonth + 1);
+    EXPECT_EQ(dayAfter.Day, 1);
 }
 
 } // namespace
