@@ -2,6 +2,7 @@
 #include "balance/balance_calendar.h"
 #include "support/facade_managers.h"
 
+#include "battle/battle_codes.h"
 #include "host/runtime/convert.h"
 #include "school/permits/permit_codes.h"
 #include "school/system/calendar_months.h"
@@ -71,10 +72,7 @@ void DedicatedPlayer::beforeDay() {
         if (month() == calendar_month::kTrainingCamp) bookCamp();
         bookTimetable();
     }
-    if (enterTournament()) {
-        tournamentMonth_ = month();
-        return;
-    }
+    if (enterTournament()) return;
     if (day() % kDaysPerWeek == 0) sendQuest(false);
     if (day() == 2 * kDaysPerWeek) takeJob();
 }
@@ -317,24 +315,51 @@ std::string DedicatedPlayer::formation(const std::vector<std::string>& members, 
         strengthMonth_ = month();
     }
     members_ = members;
-    const std::vector<std::string>& lines = formations_;
-    if (!isTournament(quest)) return sentFormation_ = lines.front();
-    const Field& field = fields_[month()];
-    tournamentFormation_ =
-        !field.winner.empty() ? field.winner : lines[static_cast<std::size_t>(field.losses) % lines.size()];
-    return sentFormation_ = tournamentFormation_;
+    sentFormation_ = formations_.front();
+    if (!isTournament(quest)) return sentFormation_;
+    tournamentRank_ = data().GetRankAsNumber();
+    tournamentType_ = tournamentType();
+    for (const std::string& line : formations_)
+        if (typeOf(line) == tournamentType_) return sentFormation_ = line;
+    return sentFormation_;
+}
+
+std::string DedicatedPlayer::typeOf(const std::string& line) {
+    for (std::string_view type : formation_type::kAll)
+        for (const std::string& name : managers(data()).lines().GetLineName(std::string(type)))
+            if (name == line) return std::string(type);
+    return "";
+}
+
+std::string DedicatedPlayer::tournamentType() {
+    // Each type is tried once at a rank, the strongest first; then the type
+    // that has gone furthest there on average.
+    std::string best;
+    double furthest = -1;
+    for (const std::string& line : formations_) {
+        const std::string type = typeOf(line);
+        const Record& record = records_[{tournamentRank_, type}];
+        if (record.entered == 0) return type;
+        const double mean = static_cast<double>(record.rounds) / record.entered;
+        if (mean <= furthest) continue;
+        furthest = mean;
+        best = type;
+    }
+    return best;
 }
 
 void DedicatedPlayer::notePlacing() {
     if (places().size() == placesSeen_) return;
     placesSeen_ = places().size();
-    Field& field = fields_[tournamentMonth_];
-    if (places().back() == "1") {
-        field.winner = tournamentFormation_;
-    } else {
-        field.winner.clear();
-        ++field.losses;
-    }
+    // The rounds a place shows won: the winner's three, the runner-up's two, the third's one.
+    static const std::map<std::string, int, std::less<>> kRounds = {
+        {std::string(tournament::kPlaceWon), 3},
+        {std::string(tournament::kPlaceRunnerUp), 2},
+        {std::string(tournament::kPlaceThird), 1}};
+    const auto rounds = kRounds.find(places().back());
+    Record& record = records_[{tournamentRank_, tournamentType_}];
+    ++record.entered;
+    record.rounds += rounds == kRounds.end() ? 0 : rounds->second;
 }
 
 std::string DedicatedPlayer::battleItem(const std::string& quest) {

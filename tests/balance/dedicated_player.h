@@ -63,16 +63,20 @@ class DedicatedPlayer : public SensiblePlayer {
     std::vector<std::string> formationsByStrength(const std::vector<std::string>& members);
     // Learns from the placing of the tournament entered the day before.
     void notePlacing();
+    // The formation type to fight the tournament of the school's rank in.
+    std::string tournamentType();
+    std::string typeOf(const std::string& line);
 
-    struct Field {
-        std::string winner;
-        int losses = 0;
+    // The tournaments a formation type was fought in at a rank, and the rounds it won there.
+    struct Record {
+        int entered = 0;
+        int rounds = 0;
     };
-    std::map<int, Field> fields_;
+    std::map<std::pair<std::int16_t, std::string>, Record> records_;
+    std::int16_t tournamentRank_ = 0;
+    std::string tournamentType_;
     std::vector<std::string> formations_;
     int strengthMonth_ = 0;
-    int tournamentMonth_ = 0;
-    std::string tournamentFormation_;
     // The team sent out last, and its formation.
     std::vector<std::string> members_;
     std::string sentFormation_;
