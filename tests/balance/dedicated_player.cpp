@@ -2,12 +2,16 @@
 #include "balance/balance_calendar.h"
 #include "support/facade_managers.h"
 
+#include "battle/battle_codes.h"
 #include "host/runtime/convert.h"
+#include "school/permits/permit_codes.h"
 #include "school/system/calendar_months.h"
 #include "state/menu_keys.h"
+#include "students/abilities.h"
 #include "students/student/cls_student.h"
 
 #include <algorithm>
+#include <tuple>
 
 using host::runtime::CInt;
 using host::runtime::CLng;
@@ -17,8 +21,17 @@ namespace {
 
 // Money kept back for the salaries of the months to come.
 constexpr std::int32_t kReserve = 20000;
+// The courses whose graduates count for the school's rank, most points first.
+const std::vector<std::string> kRankUpCourses = {"軍師", "騎士", "兵士長", "兵士"};
 // The course with the most rank-up points that guidance offers.
-const std::string kCourse = "軍師";
+const std::string& kCourse = kRankUpCourses.front();
+// What the tactician's course asks of a leaver, besides the formations.
+const std::vector<std::int16_t> kTacticianAbilities = {ability::kIntention, ability::kCharm,
+                                                       ability::kPropriety, ability::kHistory};
+const std::vector<std::int16_t> kWeaponArts = {ability::kFencing, ability::kSpearmanship, ability::kToxophily,
+                                               ability::kHorsemanship};
+// The scouts' family classes, the lowest first.
+const std::vector<std::string> kFamilies = {"田舎", "中流", "高貴"};
 // The room guidance needs, built before every other work.
 const std::string kGuidanceRoom = "進路指導室";
 // The shop's books for the leavers guided into the course (one to meet its
@@ -51,17 +64,15 @@ void DedicatedPlayer::beforeDay() {
             guideLeavers();
             equipLeavers();
         }
+        buyBattleItem();
         strengthenTeam();
         hireBestTeachers();
         contractScout();
         takeSponsors();
         if (month() == calendar_month::kTrainingCamp) bookCamp();
-        fitTimetable();
+        bookTimetable();
     }
-    if (enterTournament()) {
-        tournamentMonth_ = month();
-        return;
-    }
+    if (enterTournament()) return;
     if (day() % kDaysPerWeek == 0) sendQuest(false);
     if (day() == 2 * kDaysPerWeek) takeJob();
 }
@@ -111,8 +122,21 @@ void DedicatedPlayer::contractScout() {
     if (managers(data()).scouts().CheckScout()) return;
     data().SetMenu(menu_key::kContract);
     data().SetSubMenu(menu_key::kScouts);
+    // The families the school draws from now.
+    const long reach = managers(data()).system().GetHiPlaceFLG()       ? 3
+                       : managers(data()).system().GetMiddlePlaceFLG() ? 2
+                                                                       : 1;
+    // The best families within reach first; below the best, the shortest
+    // contract, so a better scout can follow soon.
+    std::vector<std::tuple<long, long, std::string>> offers;
     for (const clsGetGridData& row : managers(data()).scouts().GetScoutData()) {
-        const std::string scout = row.Data(1);
+        const long family =
+            std::find(kFamilies.begin(), kFamilies.end(), row.Data(2)) - kFamilies.begin() + 1;
+        const long reached = std::min(family, reach);
+        offers.emplace_back(-reached, reached < 3 ? CLng(row.Data(5)) : 0, row.Data(1));
+    }
+    std::sort(offers.begin(), offers.end());
+    for (const auto& [family, period, scout] : offers) {
         if (data().GetMoney() - data().GetContractMoney(scout) < kReserve) continue;
         if (data().CheckContractMoney(scout) && data().SetContract(scout)) return;
     }
@@ -126,8 +150,47 @@ void DedicatedPlayer::takeSponsors() {
 }
 
 void DedicatedPlayer::guideLeavers() {
-    for (const std::string& student : studentNames())
-        if (data().CheckCourse(student)) data().SetCourse(student, kCourse);
+    for (const std::string& name : studentNames()) {
+        clsStudent* student = nullptr;
+        if (!data().CheckCourse(name) || !managers(data()).students().GetStudent(name, student)) continue;
+        const std::string course = courseToGuide(*student);
+        if (!course.empty()) data().SetCourse(name, course);
+    }
+}
+
+std::string DedicatedPlayer::courseToGuide(const clsStudent& student) const {
+    for (std::size_t k = 0; k < kRankUpCourses.size(); ++k) {
+        const std::int32_t course = courses_.CourseChangeBit(kRankUpCourses[k]);
+        if (!courses_.Admits(student, course)) continue;
+        if (course == student.Course() || (k > 0 && month() < kGuidanceTo)) return "";
+        return kRankUpCourses[k];
+    }
+    return "";
+}
+
+void DedicatedPlayer::bookTimetable() {
+    std::vector<std::string> lessons = battleLessons();
+    for (const std::vector<std::int16_t>* abilities : {&kTacticianAbilities, &kWeaponArts}) {
+        const std::string lesson = widestLesson(*abilities);
+        if (!lesson.empty()) lessons.push_back(lesson);
+    }
+    bookLessons(lessons);
+}
+
+std::string DedicatedPlayer::widestLesson(const std::vector<std::int16_t>& abilities) {
+    std::pair<int, int> best{0, 0};
+    std::string widest;
+    for (const Lesson& lesson : bookableLessons()) {
+        const std::int32_t effect = managers(data()).classes().GetClass(lesson.name).BigEffect();
+        int covered = 0;
+        for (std::int16_t a : abilities)
+            covered += (effect & ability::bitOf(a)) != 0 ? 1 : 0;
+        const std::pair<int, int> worth{covered, lesson.basePoint};
+        if (covered < 2 || worth <= best) continue;
+        best = worth;
+        widest = lesson.name;
+    }
+    return widest;
 }
 
 std::map<std::string, std::int32_t> DedicatedPlayer::shelf() {
@@ -180,23 +243,69 @@ void DedicatedPlayer::bookCamp() {
         if (data().GetMoney() - fee >= kReserve && data().SetCamp(camp)) return;
 }
 
+double DedicatedPlayer::strength(const std::vector<std::string>& members, const std::string& line,
+                                 const std::string& item) {
+    clsUnitData team;
+    for (std::size_t k = 0; k < members.size(); ++k)
+        team.Lines(static_cast<std::int16_t>(k + 1), members[k]);
+    team.LineName(line);
+    const std::shared_ptr<clsFixUnitData> sheet = data().GetUnitCalcData(team, item);
+    return static_cast<double>(sheet->Physical()) * sheet->Offensive() * sheet->Defense() * sheet->Speed();
+}
+
 std::vector<std::string> DedicatedPlayer::formationsByStrength(const std::vector<std::string>& members) {
     std::vector<std::pair<double, std::string>> strengths;
-    for (const std::string& line : managers(data()).lines().GetLineName("")) {
-        clsUnitData team;
-        for (std::size_t k = 0; k < members.size(); ++k)
-            team.Lines(static_cast<std::int16_t>(k + 1), members[k]);
-        team.LineName(line);
-        const std::shared_ptr<clsFixUnitData> sheet = data().GetUnitCalcData(team, "");
-        const double strength =
-            static_cast<double>(sheet->Physical()) * sheet->Offensive() * sheet->Defense() * sheet->Speed();
-        strengths.emplace_back(-strength, line);
-    }
+    for (const std::string& line : managers(data()).lines().GetLineName(""))
+        strengths.emplace_back(-strength(members, line, ""), line);
     std::sort(strengths.begin(), strengths.end());
     std::vector<std::string> lines;
     for (const auto& [strength, line] : strengths)
         lines.push_back(line);
     return lines;
+}
+
+std::string DedicatedPlayer::strongestItem(const std::vector<std::string>& members, const std::string& line,
+                                           const std::vector<std::string>& items) {
+    std::string strongest;
+    double most = strength(members, line, "");
+    for (const std::string& item : items) {
+        const double withItem = strength(members, line, item);
+        if (withItem <= most) continue;
+        most = withItem;
+        strongest = item;
+    }
+    return strongest;
+}
+
+std::vector<std::string> DedicatedPlayer::heldBattleItems() {
+    std::vector<std::string> held;
+    for (const clsGetGridData& row : data().GetBattleItemData())
+        held.push_back(row.Data(1));
+    return held;
+}
+
+void DedicatedPlayer::buyBattleItem() {
+    if (data().GetRankAsNumber() < school_rank::kC) return;
+    std::vector<std::string> team = strongestFirst(studentNames());
+    if (team.size() < clsUnitData::Positions) return;
+    team.resize(clsUnitData::Positions);
+    const std::string line = formationsByStrength(team).front();
+    const std::map<std::string, std::int32_t> prices = shelf();
+    std::vector<std::string> sold;
+    for (const std::string& item : managers(data()).items().GetBattleItemName())
+        if (prices.count(item) && data().GetMoney() - prices.at(item) >= kReserve) sold.push_back(item);
+    std::vector<std::string> candidates = heldBattleItems();
+    const std::size_t held = candidates.size();
+    candidates.insert(candidates.end(), sold.begin(), sold.end());
+    const std::string strongest = strongestItem(team, line, candidates);
+    const auto at = std::find(candidates.begin(), candidates.end(), strongest);
+    if (at == candidates.end() || at - candidates.begin() < static_cast<long>(held)) return;
+    static_cast<void>(data().SetItemChange(strongest, kBuy, 1));
+}
+
+bool DedicatedPlayer::isTournament(const std::string& quest) {
+    return managers(data()).system().CheckBattleGameDay() &&
+           managers(data()).lines().GetBattleGame(month(), data().GetRankAsNumber()).Data(1) == quest;
 }
 
 std::string DedicatedPlayer::formation(const std::vector<std::string>& members, const std::string& quest) {
@@ -205,31 +314,61 @@ std::string DedicatedPlayer::formation(const std::vector<std::string>& members, 
         formations_ = formationsByStrength(members);
         strengthMonth_ = month();
     }
-    const std::vector<std::string>& lines = formations_;
-    const bool tournament =
-        managers(data()).system().CheckBattleGameDay() &&
-        managers(data()).lines().GetBattleGame(month(), data().GetRankAsNumber()).Data(1) == quest;
-    if (!tournament) return lines.front();
-    const Field& field = fields_[month()];
-    tournamentFormation_ =
-        !field.winner.empty() ? field.winner : lines[static_cast<std::size_t>(field.losses) % lines.size()];
-    return tournamentFormation_;
+    members_ = members;
+    sentFormation_ = formations_.front();
+    if (!isTournament(quest)) return sentFormation_;
+    tournamentRank_ = data().GetRankAsNumber();
+    tournamentType_ = tournamentType();
+    for (const std::string& line : formations_)
+        if (typeOf(line) == tournamentType_) return sentFormation_ = line;
+    return sentFormation_;
+}
+
+std::string DedicatedPlayer::typeOf(const std::string& line) {
+    for (std::string_view type : formation_type::kAll)
+        for (const std::string& name : managers(data()).lines().GetLineName(std::string(type)))
+            if (name == line) return std::string(type);
+    return "";
+}
+
+std::string DedicatedPlayer::tournamentType() {
+    // Each type is tried once at a rank, the strongest first; then the type
+    // that has gone furthest there on average.
+    std::string best;
+    double furthest = -1;
+    for (const std::string& line : formations_) {
+        const std::string type = typeOf(line);
+        const Record& record = records_[{tournamentRank_, type}];
+        if (record.entered == 0) return type;
+        const double mean = static_cast<double>(record.rounds) / record.entered;
+        if (mean <= furthest) continue;
+        furthest = mean;
+        best = type;
+    }
+    return best;
 }
 
 void DedicatedPlayer::notePlacing() {
     if (places().size() == placesSeen_) return;
     placesSeen_ = places().size();
-    Field& field = fields_[tournamentMonth_];
-    if (places().back() == "1") {
-        field.winner = tournamentFormation_;
-    } else {
-        field.winner.clear();
-        ++field.losses;
-    }
+    // The rounds a place shows won: the winner's three, the runner-up's two, the third's one.
+    static const std::map<std::string, int, std::less<>> kRounds = {
+        {std::string(tournament::kPlaceWon), 3},
+        {std::string(tournament::kPlaceRunnerUp), 2},
+        {std::string(tournament::kPlaceThird), 1}};
+    const auto rounds = kRounds.find(places().back());
+    Record& record = records_[{tournamentRank_, tournamentType_}];
+    ++record.entered;
+    record.rounds += rounds == kRounds.end() ? 0 : rounds->second;
 }
 
 std::string DedicatedPlayer::battleItem(const std::string& quest) {
     if (!data().CheckBattleItem(quest)) return "";
-    const host::runtime::Collection<clsGetGridData> items = data().GetBattleItemData();
-    return items.empty() ? "" : items.item(1).Data(1);
+    const std::vector<std::string> held = heldBattleItems();
+    const std::string strongest = strongestItem(members_, sentFormation_, held);
+    if (isTournament(quest)) return strongest;
+    // Quests spare the tournaments' item its wear.
+    for (const std::string& item : held)
+        if (item != strongest) return item;
+    return "";
 }

@@ -39,6 +39,10 @@ void SensiblePlayer::beforeDay() {
 }
 
 void SensiblePlayer::fitTimetable() {
+    bookLessons(battleLessons());
+}
+
+std::vector<std::string> SensiblePlayer::battleLessons() {
     constexpr int kStudentCap = 25;
     constexpr int kTeacherCap = 50;
     std::map<std::int16_t, std::pair<int, std::string>> bestFit;
@@ -60,5 +64,5 @@ void SensiblePlayer::fitTimetable() {
         const auto at = bestFit.find(wanted);
         if (at != bestFit.end()) names.push_back(at->second.second);
     }
-    bookLessons(names);
+    return names;
 }

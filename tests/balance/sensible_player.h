@@ -13,4 +13,7 @@ class SensiblePlayer : public BalancePlayer {
   protected:
     void beforeDay() override;
     void fitTimetable();
+    // For every battle ability, the bookable lesson that teaches the class's
+    // median student most.
+    std::vector<std::string> battleLessons();
 };

@@ -141,7 +141,10 @@ bool clsCourse::ChangeCourse(const clsGraduate& graduate, std::int32_t target) c
 }
 
 bool clsCourse::EnableCourse(const clsStudent& student) const {
-    const std::int32_t course = student.Course();
+    return Admits(student, student.Course());
+}
+
+bool clsCourse::Admits(const clsStudent& student, std::int32_t course) const {
     if (course < 1 || course > GuidanceCourses) return false;
     const Graduation& rule = kGraduation[static_cast<std::size_t>(course - 1)];
     if (meets(rule.abilities, student)) return true;

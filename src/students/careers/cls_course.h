@@ -29,6 +29,8 @@ class clsCourse {
     bool ChangeCourse(const clsGraduate& graduate, std::int32_t target) const;
     // True when the student's decided course admits it, by abilities or origin.
     bool EnableCourse(const clsStudent& student) const;
+    // True when the course (1..14) would admit the student, by abilities or origin.
+    bool Admits(const clsStudent& student, std::int32_t course) const;
 
   private:
     // The next course of the chain; draws once on every call. 0 for none.
