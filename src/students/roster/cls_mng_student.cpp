@@ -64,7 +64,7 @@ clsMngStudent::clsMngStudent() {
 
 std::int16_t clsMngStudent::RankUpCondition() const {
     std::int64_t sum = 0;
-    for (const clsGraduate& graduate : graduates_)
+    for (const clsGraduate& graduate : *graduates_)
         sum += rankUpPoints(graduate.Course());
     return host::runtime::saturate16(sum);
 }
@@ -145,7 +145,7 @@ bool clsMngStudent::CheckStudentCount(bool WithoutInjury) const {
 
 bool clsMngStudent::DoubleName(const std::string& strName) const {
     if (strName.empty()) return true;
-    return !students_.contains(strName) && !newComers_.contains(strName) && !graduates_.contains(strName);
+    return !students_.contains(strName) && !newComers_.contains(strName) && !graduates_->contains(strName);
 }
 
 void clsMngStudent::ClearNewComer() {
@@ -159,7 +159,7 @@ void clsMngStudent::ClearStudent() {
 }
 
 void clsMngStudent::ClearGraduates() {
-    graduates_.clear();
+    graduates_ = std::make_shared<GraduateList>();
 }
 
 void clsMngStudent::SetGrowth(std::string_view strData) {

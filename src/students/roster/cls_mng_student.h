@@ -59,13 +59,14 @@ class clsMngStudent {
     // with the runtime's error and changes nothing.
     void SetSaveData(std::string_view sData);
 
+    using GraduateList = host::runtime::Collection<clsGraduate>;
     // What a command may change, copied aside: students, newcomers,
-    // graduates, saved and quest teams, the school's timetable and who is
-    // current (none: nobody).
+    // graduates (shared until either side changes them), saved and quest
+    // teams, the school's timetable and who is current (none: nobody).
     struct Snapshot {
         host::runtime::Collection<std::unique_ptr<clsStudent>> students;
         host::runtime::Collection<std::unique_ptr<clsStudent>> newComers;
-        host::runtime::Collection<clsGraduate> graduates;
+        std::shared_ptr<GraduateList> graduates;
         std::array<clsUnitData, SavedTeams> units;
         std::array<clsClassSchedule, clsMngSchedule::SlotCount> schedule;
         host::runtime::Collection<clsUnitData> questTeams;
@@ -328,7 +329,10 @@ class clsMngStudent {
     // placeholder before that student leaves its list.
     clsStudent* current_ = nullptr;
     StudentList newComers_;
-    host::runtime::Collection<clsGraduate> graduates_;
+    // Shared with the snapshots taken while it stays unchanged; changed
+    // through changeGraduates only.
+    std::shared_ptr<GraduateList> graduates_ = std::make_shared<GraduateList>();
+    GraduateList& changeGraduates();
     host::runtime::Collection<clsUnitData> questTeams_;
     StudyInfoProvider* studyInfo_ = nullptr;
 

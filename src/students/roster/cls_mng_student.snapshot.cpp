@@ -17,7 +17,7 @@ template <class T> T copyValue(const T& value) {
 clsMngStudent::Snapshot clsMngStudent::snapshot() const {
     Snapshot taken{students_.copied(copyStudent),
                    newComers_.copied(copyStudent),
-                   graduates_.copied(copyValue<clsGraduate>),
+                   graduates_,
                    units_,
                    {},
                    questTeams_.copied(copyValue<clsUnitData>),
@@ -26,6 +26,12 @@ clsMngStudent::Snapshot clsMngStudent::snapshot() const {
         taken.schedule[i] = *schedule_[i];
     if (current_ != placeholder_.get()) taken.current = current_->Name();
     return taken;
+}
+
+clsMngStudent::GraduateList& clsMngStudent::changeGraduates() {
+    if (graduates_.use_count() > 1)
+        graduates_ = std::make_shared<GraduateList>(graduates_->copied(copyValue<clsGraduate>));
+    return *graduates_;
 }
 
 void clsMngStudent::restore(Snapshot taken) {
