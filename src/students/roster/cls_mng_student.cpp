@@ -168,7 +168,8 @@ void clsMngStudent::SetGrowth(std::string_view strData) {
         if (line.empty()) continue;
         rows.emplace_back().SetData(line);
     }
-    growth_.insert(growth_.end(), rows.begin(), rows.end());
+    for (clsGrowth& row : rows)
+        growthByType_[row.GrowthType()].push_back(std::move(row));
 }
 
 int clsMngStudent::slotIndex(std::int16_t DayofWeek, std::int16_t Number) {
@@ -198,9 +199,10 @@ std::unique_ptr<clsStudent> clsMngStudent::attach(std::unique_ptr<clsStudent> st
 
 std::int16_t clsMngStudent::GetGrowthValue(const std::string& growthType, std::int16_t age,
                                            std::int16_t month) const {
-    // Every lesson asks: the age rules out most rows before a text compare.
-    for (const clsGrowth& row : growth_)
-        if (row.Age() == age && row.GrowthType() == growthType) return row.Value(month);
+    const auto rows = growthByType_.find(growthType);
+    if (rows == growthByType_.end()) return 0;
+    for (const clsGrowth& row : rows->second)
+        if (row.Age() == age) return row.Value(month);
     return 0;
 }
 

@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The student manager: the students of the school, the candidates offered for
@@ -68,7 +69,7 @@ class clsMngStudent {
         host::runtime::Collection<std::unique_ptr<clsStudent>> newComers;
         std::shared_ptr<GraduateList> graduates;
         std::array<clsUnitData, SavedTeams> units;
-        std::array<clsClassSchedule, clsMngSchedule::SlotCount> schedule;
+        std::shared_ptr<const clsMngSchedule::Values> schedule;
         host::runtime::Collection<clsUnitData> questTeams;
         std::optional<std::string> current;
     };
@@ -320,9 +321,12 @@ class clsMngStudent {
     std::string GetQuestTeamSaveData() const;
 
     std::array<clsUnitData, SavedTeams> units_;
-    std::array<std::shared_ptr<clsClassSchedule>, clsMngSchedule::SlotCount> schedule_;
+    clsMngSchedule::Slots schedule_;
+    // The timetable's values as the last snapshot took them, shared with it.
+    mutable std::shared_ptr<const clsMngSchedule::Values> scheduleTaken_;
     StudentList students_;
-    std::vector<clsGrowth> growth_;
+    // The growth table's rows by growth type, in table order.
+    std::unordered_map<std::string, std::vector<clsGrowth>> growthByType_;
     clsCreateStudent generator_;
     std::unique_ptr<clsStudent> placeholder_;
     // The placeholder or a student on one of the lists; point it back at the

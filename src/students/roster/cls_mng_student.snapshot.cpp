@@ -19,11 +19,9 @@ clsMngStudent::Snapshot clsMngStudent::snapshot() const {
                    newComers_.copied(copyStudent),
                    graduates_,
                    units_,
-                   {},
+                   clsMngSchedule::currentValues(schedule_, scheduleTaken_),
                    questTeams_.copied(copyValue<clsUnitData>),
                    std::nullopt};
-    for (std::size_t i = 0; i < schedule_.size(); ++i)
-        taken.schedule[i] = *schedule_[i];
     if (current_ != placeholder_.get()) taken.current = current_->Name();
     return taken;
 }
@@ -44,7 +42,8 @@ void clsMngStudent::restore(Snapshot taken) {
     graduates_ = std::move(taken.graduates);
     units_ = std::move(taken.units);
     for (std::size_t i = 0; i < schedule_.size(); ++i)
-        *schedule_[i] = std::move(taken.schedule[i]);
+        *schedule_[i] = (*taken.schedule)[i];
+    scheduleTaken_ = std::move(taken.schedule);
     questTeams_ = std::move(taken.questTeams);
     if (!taken.current) return;
     if (auto* student = students_.find(*taken.current))
