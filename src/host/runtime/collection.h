@@ -38,6 +38,7 @@ template <class T> class Collection {
     template <class CopyValue> Collection copied(CopyValue copyValue) const {
         Collection copy(fold_);
         copy.nodes_.reserve(nodes_.size());
+        copy.byKey_.reserve(byKey_.size());
         for (const auto& node : nodes_)
             copy.insertAt(copy.nodes_.size(), copyValue(node->value), node->key);
         return copy;
@@ -74,11 +75,11 @@ template <class T> class Collection {
     T& operator[](long position) { return item(position); }
 
     T* find(const std::string& key) {
-        auto it = byKey_.find(foldKey(fold_, key));
+        auto it = lookUp(key);
         return it == byKey_.end() ? nullptr : &it->second->value;
     }
     const T* find(const std::string& key) const { return const_cast<Collection*>(this)->find(key); }
-    bool contains(const std::string& key) const { return byKey_.count(foldKey(fold_, key)) != 0; }
+    bool contains(const std::string& key) const { return lookUp(key) != byKey_.end(); }
 
     // The key an element was added with; "" when none.
     const std::string& keyAt(long position) const { return nodes_[indexOf(position)]->key; }
@@ -123,8 +124,13 @@ template <class T> class Collection {
         return static_cast<std::size_t>(position - 1);
     }
 
+    // An exact key is its own folded form: no copy is made to look it up.
+    auto lookUp(const std::string& key) const {
+        return fold_ == KeyFold::Exact ? byKey_.find(key) : byKey_.find(foldKey(fold_, key));
+    }
+
     Node& nodeOf(const std::string& key) const {
-        auto it = byKey_.find(foldKey(fold_, key));
+        auto it = lookUp(key);
         if (it == byKey_.end())
             throw RuntimeError(ErrorNumber::InvalidCall, "no element with key \"" + key + "\"");
         return *it->second;

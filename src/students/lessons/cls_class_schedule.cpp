@@ -4,7 +4,26 @@
 #include "host/runtime/strings.h"
 #include "host/text/width.h"
 
+#include <atomic>
+
 using host::runtime::CStr;
+
+namespace {
+
+// The last revision drawn; records as constructed hold 0.
+std::atomic<std::uint64_t> lastRevision{0};
+
+} // namespace
+
+void clsClassSchedule::Revision::renew() {
+    value_ = lastRevision.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+bool clsClassSchedule::operator==(const clsClassSchedule& other) const {
+    return dayofWeek_ == other.dayofWeek_ && number_ == other.number_ && className_ == other.className_ &&
+           classTeacher_ == other.classTeacher_ && useItem_ == other.useItem_ &&
+           classType_ == other.classType_ && studentName_ == other.studentName_;
+}
 
 void clsClassSchedule::SetSaveData(std::string_view sData) {
     auto fields = host::runtime::SplitFields(sData, ";", 7, "timetable slot");
@@ -17,6 +36,7 @@ void clsClassSchedule::SetSaveData(std::string_view sData) {
     parsed.classType_ = host::runtime::CLng(fields[5]);
     parsed.studentName_ = host::text::toWide(fields[6]);
     *this = std::move(parsed);
+    revision_.renew();
 }
 
 std::string clsClassSchedule::GetSaveData() const {

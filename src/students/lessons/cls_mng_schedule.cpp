@@ -33,12 +33,19 @@ clsMngSchedule::Slots& clsMngSchedule::slots() const {
 std::shared_ptr<const clsMngSchedule::Values> clsMngSchedule::values() const {
     // A copy not used yet holds just the values it was made from.
     if (!slots_.front()) return values_;
-    const auto same = [](const auto& slot, const clsClassSchedule& value) { return *slot == value; };
-    if (values_ && std::equal(slots_.begin(), slots_.end(), values_->begin(), same)) return values_;
-    auto taken = std::make_shared<Values>();
-    std::transform(slots_.begin(), slots_.end(), taken->begin(), [](const auto& slot) { return *slot; });
-    values_ = std::move(taken);
-    return values_;
+    return currentValues(slots_, values_);
+}
+
+std::shared_ptr<const clsMngSchedule::Values>
+clsMngSchedule::currentValues(const Slots& slots, std::shared_ptr<const Values>& taken) {
+    const auto same = [](const auto& slot, const clsClassSchedule& value) {
+        return slot->sameRevision(value);
+    };
+    if (taken && std::equal(slots.begin(), slots.end(), taken->begin(), same)) return taken;
+    auto values = std::make_shared<Values>();
+    std::transform(slots.begin(), slots.end(), values->begin(), [](const auto& slot) { return *slot; });
+    taken = std::move(values);
+    return taken;
 }
 
 void clsMngSchedule::SetSaveData(std::string_view sData) {

@@ -19,6 +19,13 @@ class clsMngSchedule {
     static constexpr int Weekdays = 5;
     static constexpr int Periods = 8;
     static constexpr int SlotCount = Weekdays * Periods;
+    using Slots = std::array<std::shared_ptr<clsClassSchedule>, SlotCount>;
+    using Values = std::array<clsClassSchedule, SlotCount>;
+
+    // The values the slots hold now: taken itself while every slot still
+    // holds the revision taken, else a fresh copy that replaces it.
+    static std::shared_ptr<const Values> currentValues(const Slots& slots,
+                                                       std::shared_ptr<const Values>& taken);
 
     clsMngSchedule();
     // A timetable of its own with the same slot values: it shares no record
@@ -56,8 +63,6 @@ class clsMngSchedule {
                           std::shared_ptr<clsClassSchedule> pSchedule);
 
   private:
-    using Slots = std::array<std::shared_ptr<clsClassSchedule>, SlotCount>;
-    using Values = std::array<clsClassSchedule, SlotCount>;
     // The slots, made from the copied values on first use.
     Slots& slots() const;
     // The slot values as they are now, never changed once taken; the same

@@ -64,7 +64,7 @@ clsMngStudent::clsMngStudent() {
 
 std::int16_t clsMngStudent::RankUpCondition() const {
     std::int64_t sum = 0;
-    for (const clsGraduate& graduate : graduates_)
+    for (const clsGraduate& graduate : *graduates_)
         sum += rankUpPoints(graduate.Course());
     return host::runtime::saturate16(sum);
 }
@@ -145,7 +145,7 @@ bool clsMngStudent::CheckStudentCount(bool WithoutInjury) const {
 
 bool clsMngStudent::DoubleName(const std::string& strName) const {
     if (strName.empty()) return true;
-    return !students_.contains(strName) && !newComers_.contains(strName) && !graduates_.contains(strName);
+    return !students_.contains(strName) && !newComers_.contains(strName) && !graduates_->contains(strName);
 }
 
 void clsMngStudent::ClearNewComer() {
@@ -159,7 +159,7 @@ void clsMngStudent::ClearStudent() {
 }
 
 void clsMngStudent::ClearGraduates() {
-    graduates_.clear();
+    graduates_ = std::make_shared<GraduateList>();
 }
 
 void clsMngStudent::SetGrowth(std::string_view strData) {
@@ -168,7 +168,8 @@ void clsMngStudent::SetGrowth(std::string_view strData) {
         if (line.empty()) continue;
         rows.emplace_back().SetData(line);
     }
-    growth_.insert(growth_.end(), rows.begin(), rows.end());
+    for (clsGrowth& row : rows)
+        growthByType_[row.GrowthType()].push_back(std::move(row));
 }
 
 int clsMngStudent::slotIndex(std::int16_t DayofWeek, std::int16_t Number) {
@@ -198,9 +199,10 @@ std::unique_ptr<clsStudent> clsMngStudent::attach(std::unique_ptr<clsStudent> st
 
 std::int16_t clsMngStudent::GetGrowthValue(const std::string& growthType, std::int16_t age,
                                            std::int16_t month) const {
-    // Every lesson asks: the age rules out most rows before a text compare.
-    for (const clsGrowth& row : growth_)
-        if (row.Age() == age && row.GrowthType() == growthType) return row.Value(month);
+    const auto rows = growthByType_.find(growthType);
+    if (rows == growthByType_.end()) return 0;
+    for (const clsGrowth& row : rows->second)
+        if (row.Age() == age) return row.Value(month);
     return 0;
 }
 

@@ -187,7 +187,7 @@ void clsMngStudent::Graduate(std::int16_t schoolYears, std::int16_t year) {
         }
         const bool admitted = course_.EnableCourse(student);
         const std::string courseName = GetCourseName(student.Course());
-        if (admitted) graduates_.add(graduateOf(student, year), name);
+        if (admitted) changeGraduates().add(graduateOf(student, year), name);
         current_ = placeholder_.get();
         students_.remove(name);
 
@@ -207,11 +207,12 @@ void clsMngStudent::Graduate(std::int16_t schoolYears, std::int16_t year) {
 }
 
 void clsMngStudent::MonthlyGraduateCheck(bool addAge) {
+    GraduateList& graduates = changeGraduates();
     std::vector<std::string> names;
-    for (const auto& graduate : graduates_)
+    for (const auto& graduate : graduates)
         names.push_back(graduate.Name());
     for (const auto& name : names) {
-        auto* entry = graduates_.find(name);
+        auto* entry = graduates.find(name);
         if (!entry) continue;
         clsGraduate& graduate = *entry;
         graduate.AbilityUp();
@@ -222,7 +223,7 @@ void clsMngStudent::MonthlyGraduateCheck(bool addAge) {
         const std::int32_t course = graduate.Course();
         std::string message;
         if (losesContact(graduate)) {
-            graduates_.remove(name);
+            graduates.remove(name);
             message = GetCourseName(course) + "の" + name + "と連絡が取れなくなりました";
             Report.raise(message);
             continue;
@@ -243,10 +244,10 @@ void clsMngStudent::MonthlyGraduateCheck(bool addAge) {
 }
 
 bool clsMngStudent::CheckEnableGraduate() const {
-    return !graduates_.empty();
+    return !graduates_->empty();
 }
 
 void clsMngStudent::SetSponsorData(clsSponsorCondition& condition) const {
-    for (const auto& graduate : graduates_)
+    for (const auto& graduate : *graduates_)
         if (auto weight = sponsorWeight(graduate.Course())) addPoints(condition, *weight);
 }

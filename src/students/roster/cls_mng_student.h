@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The student manager: the students of the school, the candidates offered for
@@ -59,15 +60,16 @@ class clsMngStudent {
     // with the runtime's error and changes nothing.
     void SetSaveData(std::string_view sData);
 
+    using GraduateList = host::runtime::Collection<clsGraduate>;
     // What a command may change, copied aside: students, newcomers,
-    // graduates, saved and quest teams, the school's timetable and who is
-    // current (none: nobody).
+    // graduates (shared until either side changes them), saved and quest
+    // teams, the school's timetable and who is current (none: nobody).
     struct Snapshot {
         host::runtime::Collection<std::unique_ptr<clsStudent>> students;
         host::runtime::Collection<std::unique_ptr<clsStudent>> newComers;
-        host::runtime::Collection<clsGraduate> graduates;
+        std::shared_ptr<GraduateList> graduates;
         std::array<clsUnitData, SavedTeams> units;
-        std::array<clsClassSchedule, clsMngSchedule::SlotCount> schedule;
+        std::shared_ptr<const clsMngSchedule::Values> schedule;
         host::runtime::Collection<clsUnitData> questTeams;
         std::optional<std::string> current;
     };
@@ -319,16 +321,22 @@ class clsMngStudent {
     std::string GetQuestTeamSaveData() const;
 
     std::array<clsUnitData, SavedTeams> units_;
-    std::array<std::shared_ptr<clsClassSchedule>, clsMngSchedule::SlotCount> schedule_;
+    clsMngSchedule::Slots schedule_;
+    // The timetable's values as the last snapshot took them, shared with it.
+    mutable std::shared_ptr<const clsMngSchedule::Values> scheduleTaken_;
     StudentList students_;
-    std::vector<clsGrowth> growth_;
+    // The growth table's rows by growth type, in table order.
+    std::unordered_map<std::string, std::vector<clsGrowth>> growthByType_;
     clsCreateStudent generator_;
     std::unique_ptr<clsStudent> placeholder_;
     // The placeholder or a student on one of the lists; point it back at the
     // placeholder before that student leaves its list.
     clsStudent* current_ = nullptr;
     StudentList newComers_;
-    host::runtime::Collection<clsGraduate> graduates_;
+    // Shared with the snapshots taken while it stays unchanged; changed
+    // through changeGraduates only.
+    std::shared_ptr<GraduateList> graduates_ = std::make_shared<GraduateList>();
+    GraduateList& changeGraduates();
     host::runtime::Collection<clsUnitData> questTeams_;
     StudyInfoProvider* studyInfo_ = nullptr;
 

@@ -94,7 +94,7 @@ void clsMngStudent::SetSaveData(std::string_view sData) {
 
     current_ = placeholder_.get();
     students_ = std::move(students);
-    graduates_ = std::move(graduates);
+    graduates_ = std::make_shared<GraduateList>(std::move(graduates));
     units_ = std::move(units);
     for (std::size_t i = 0; i < slots.size(); ++i)
         *schedule_[i] = std::move(slots[i]);
@@ -159,7 +159,7 @@ std::string clsMngStudent::GetStudentSaveData() const {
 }
 
 std::string clsMngStudent::GetGraduateSaveData() const {
-    return joinLines(graduates_, [](const clsGraduate& graduate) { return graduate.GetSaveData(); });
+    return joinLines(*graduates_, [](const clsGraduate& graduate) { return graduate.GetSaveData(); });
 }
 
 std::string clsMngStudent::GetUnitSaveData() const {

@@ -17,15 +17,19 @@ template <class T> T copyValue(const T& value) {
 clsMngStudent::Snapshot clsMngStudent::snapshot() const {
     Snapshot taken{students_.copied(copyStudent),
                    newComers_.copied(copyStudent),
-                   graduates_.copied(copyValue<clsGraduate>),
+                   graduates_,
                    units_,
-                   {},
+                   clsMngSchedule::currentValues(schedule_, scheduleTaken_),
                    questTeams_.copied(copyValue<clsUnitData>),
                    std::nullopt};
-    for (std::size_t i = 0; i < schedule_.size(); ++i)
-        taken.schedule[i] = *schedule_[i];
     if (current_ != placeholder_.get()) taken.current = current_->Name();
     return taken;
+}
+
+clsMngStudent::GraduateList& clsMngStudent::changeGraduates() {
+    if (graduates_.use_count() > 1)
+        graduates_ = std::make_shared<GraduateList>(graduates_->copied(copyValue<clsGraduate>));
+    return *graduates_;
 }
 
 void clsMngStudent::restore(Snapshot taken) {
@@ -38,7 +42,8 @@ void clsMngStudent::restore(Snapshot taken) {
     graduates_ = std::move(taken.graduates);
     units_ = std::move(taken.units);
     for (std::size_t i = 0; i < schedule_.size(); ++i)
-        *schedule_[i] = std::move(taken.schedule[i]);
+        *schedule_[i] = (*taken.schedule)[i];
+    scheduleTaken_ = std::move(taken.schedule);
     questTeams_ = std::move(taken.questTeams);
     if (!taken.current) return;
     if (auto* student = students_.find(*taken.current))

@@ -139,7 +139,7 @@ host::runtime::Collection<clsGetGridData>
 clsMngStudent::GetGraduateAbilityAsNumber(std::int16_t Number) const {
     const std::int16_t ability = host::runtime::saturate16(std::int64_t{Number} + 1);
     host::runtime::Collection<clsGetGridData> rows;
-    for (const clsGraduate& graduate : graduates_) {
+    for (const clsGraduate& graduate : *graduates_) {
         clsGetGridData row;
         row.SetCols(1);
         row.Data(0, graduate.Name());

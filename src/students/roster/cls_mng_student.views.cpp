@@ -71,7 +71,7 @@ Collection<clsGetGridData> clsMngStudent::GetNewComer() const {
 
 Collection<clsGetGridData> clsMngStudent::GetGraduateData() const {
     Collection<clsGetGridData> rows;
-    for (const clsGraduate& graduate : graduates_) {
+    for (const clsGraduate& graduate : *graduates_) {
         clsGetGridData row;
         row.SetCols(5);
         row.Data(0, mdlZRDFunc::GetCourseName(graduate.Course()));
@@ -142,7 +142,7 @@ clsGetGridData clsMngStudent::studentRow(const clsStudent& student, std::int16_t
 }
 
 clsGetGridData clsMngStudent::GetGraduateDetail(const std::string& name) const {
-    const clsGraduate& graduate = graduates_.item(name);
+    const clsGraduate& graduate = graduates_->item(name);
     clsGetGridData row;
     row.SetCols(ability::kCount - 1);
     for (std::int16_t n = 1; n <= ability::kCount; ++n)

@@ -119,11 +119,6 @@ std::shared_ptr<clsClassSchedule> clsStudent::GetSchedule(std::int16_t Number) c
     return copy;
 }
 
-bool clsStudent::HoldSkill(std::int32_t n) const {
-    // Asked for every ability of every lesson: the bit test without the shared helper.
-    return n >= 1 && n <= 31 && (skills_ & (std::int64_t{1} << (n - 1))) != 0;
-}
-
 void clsStudent::GetSkill(std::int32_t n) {
     skills_ = Method().BitOn(skills_, bitNumber(n));
 }

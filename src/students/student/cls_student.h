@@ -90,7 +90,10 @@ class clsStudent {
     // Methods: add (at most 100), subtract (at least 0), divide.
     void CalcDissatisfaction(std::int32_t pMethod, std::int16_t Value);
 
-    bool HoldSkill(std::int32_t n) const;
+    // Asked for every ability of every lesson: the bit test without the shared helper.
+    bool HoldSkill(std::int32_t n) const {
+        return n >= 1 && n <= 31 && (skills_ & (std::int64_t{1} << (n - 1))) != 0;
+    }
     void GetSkill(std::int32_t n);
     void LostSkill(std::int32_t n);
     void SetSkill(std::int32_t bits) { skills_ = bits; }

@@ -4,7 +4,6 @@
 #include "host/runtime/strings.h"
 #include "host/text/width.h"
 #include "platform/masterdata/column_range.h"
-#include "platform/rules/cls_method.h"
 #include "platform/services/game_services.h"
 #include "students/teachers/cls_fix_teacher_data.h"
 
@@ -48,13 +47,13 @@ void clsTeacherData::SetData(std::string_view row) {
 }
 
 bool clsTeacherData::HoldSkill(std::int32_t n) const {
-    if (n < 1 || n > 31) return false;
-    return Method().BitCheck(skills_, static_cast<std::int16_t>(n));
+    // Asked for every skill in every lesson: the bit test without the shared helper.
+    return n >= 1 && n <= 31 && (skills_ & (std::int64_t{1} << (n - 1))) != 0;
 }
 
 bool clsTeacherData::SkillAbility(std::int32_t n) const {
     for (std::int32_t skill = 1; skill <= SkillCount; ++skill)
-        if (HoldSkill(skill) && kSkillAbility[static_cast<std::size_t>(skill - 1)] == n) return true;
+        if (kSkillAbility[static_cast<std::size_t>(skill - 1)] == n && HoldSkill(skill)) return true;
     return false;
 }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using host::runtime::Collection;
 using host::runtime::ErrorNumber;
 using host::runtime::Join;
@@ -251,4 +254,60 @@ TEST(WeeklyTimetable, ClearingEmptiesLessonsAndTeachersOnly) {
     slots[0] = "1;1;;;木刀;1;ガク";
     slots[39] = "5;8;;;;2;";
     EXPECT_EQ(schedule.GetSaveData(), Join(slots, "\\"));
+}
+
+TEST(WeeklyTimetable, EveryChangeToASlotReachesTheNextCopy) {
+    struct Case {
+        const char* name;
+        std::function<void(clsMngSchedule&)> change;
+    };
+    const auto slot = [](clsMngSchedule& schedule) { return schedule.GetClassSchedule(2, 3); };
+    const Case cases[] = {
+        {"lesson", [&](clsMngSchedule& s) { slot(s)->ClassName("槍術"); }},
+        {"teacher", [&](clsMngSchedule& s) { slot(s)->ClassTeacher("リン"); }},
+        {"item", [&](clsMngSchedule& s) { slot(s)->UseItem("木刀"); }},
+        {"kind", [&](clsMngSchedule& s) { slot(s)->ClassType(clsClassSchedule::NoLesson); }},
+        {"student", [&](clsMngSchedule& s) { slot(s)->StudentName("ガク"); }},
+        {"weekday", [&](clsMngSchedule& s) { slot(s)->DayofWeek(5); }},
+        {"period", [&](clsMngSchedule& s) { slot(s)->Number(8); }},
+        {"slot text", [&](clsMngSchedule& s) { slot(s)->SetSaveData("2;3;弓術;リン;;2;"); }},
+        {"another record copied in",
+         [&](clsMngSchedule& s) {
+             clsClassSchedule other;
+             other.ClassName("馬術");
+             *slot(s) = other;
+         }},
+        {"another record moved in",
+         [&](clsMngSchedule& s) {
+             clsClassSchedule other;
+             other.ClassName("馬術");
+             *slot(s) = std::move(other);
+         }},
+        {"the record moved out",
+         [&](clsMngSchedule& s) {
+             const clsClassSchedule taken = std::move(*slot(s));
+             EXPECT_EQ(taken.ClassName(), "剣術基礎");
+         }},
+        {"a shared record changed through the other timetable",
+         [&](clsMngSchedule& s) {
+             clsMngSchedule other;
+             other.SetClassSchedule(1, 1, slot(s));
+             other.GetClassSchedule(1, 1)->ClassTeacher("リン");
+         }},
+        {"a load", [&](clsMngSchedule& s) { s.SetSaveData(Join(freshSlots(), "\\")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsMngSchedule original;
+        book(original, 4, "ダンテ");
+        const clsMngSchedule before(original);
+        const std::string taken = before.GetSaveData();
+
+        c.change(original);
+        const clsMngSchedule after(original);
+        ASSERT_NE(original.GetSaveData(), taken);
+        EXPECT_EQ(after.GetSaveData(), original.GetSaveData());
+        EXPECT_EQ(before.GetSaveData(), taken);
+        EXPECT_EQ(clsMngSchedule(after).GetSaveData(), original.GetSaveData()) << "a copy of the copy";
+    }
 }
