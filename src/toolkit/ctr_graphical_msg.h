@@ -38,8 +38,8 @@ struct MSGSettings {
 // The message box: lines of text separated by CR LF, word-wrapped over the
 // washed picture under the box, with a frame, top or bottom alignment of a
 // text that fits and, for one that does not, a 10-pixel scroll thumb moved
-// by the wheel and by dragging. Each draw renders only the wrapped rows in
-// view, with their mask, and copies them over the background.
+// by the wheel and by dragging. Each draw renders only the mask of the
+// wrapped rows in view and puts the text's colour through it.
 class ctrGraphicalMSG : public host::ui::OwnerDrawn<MSGSettings>,
                         public DrawableControl,
                         public SubClassSubscriber {
@@ -139,7 +139,7 @@ class ctrGraphicalMSG : public host::ui::OwnerDrawn<MSGSettings>,
     void placeThumb();
     void hideThumb();
     void drawLines();
-    void drawRows(host::gdi::DeviceContext& picture, host::gdi::DeviceContext& mask, int firstRow) const;
+    void drawRows(host::gdi::DeviceContext& picture, host::gdi::DeviceContext& mask) const;
     void redrawScrolled();
     void wheelStep(bool down);
     // One line down or up, the thumb following; false when already at the top.
@@ -163,11 +163,11 @@ class ctrGraphicalMSG : public host::ui::OwnerDrawn<MSGSettings>,
     host::gdi::COLORREF ink_ = 0;
     bool inkShows_ = false;
     bool laidOut_ = false;
-    // All rows, made when asked for; the rows in view, made at each draw.
+    // All rows, made when asked for; the mask of the rows in view, made at
+    // each draw.
     std::unique_ptr<host::gdi::DeviceContext> textPicture_;
     std::unique_ptr<host::gdi::DeviceContext> textMask_;
     bool textPictureMade_ = false;
-    std::unique_ptr<host::gdi::DeviceContext> viewPicture_;
     std::unique_ptr<host::gdi::DeviceContext> viewMask_;
     std::unique_ptr<host::gdi::DeviceContext> snapshot_;
     host::ui::WindowProcedure preWndProc_ = nullptr;

@@ -26,21 +26,20 @@ void keepSurface(std::unique_ptr<host::gdi::DeviceContext>& surface, const host:
         surface = CreateMemoryDC(like, width, height);
 }
 
-// The text rows from firstRow on, as many as the picture holds, each source
-// line's wrapped lines in its band of rows between the x of left and right:
-// black on white in the mask, and the picture black but where the mask is,
-// in the colour. A band is cleared, drawn and copied while its rows are in
-// the cache; bands wholly outside the picture are skipped.
-void drawBands(host::gdi::DeviceContext& mask, host::gdi::Bitmap& picture,
-               const std::shared_ptr<const host::gdi::Font>& font,
-               const std::vector<host::gdi::WrappedText>& lines, const std::vector<int>& bands, int firstRow,
-               int left, int right, int lineHeight, host::gdi::COLORREF colour) {
+// The text rows from firstRow on, as many as the mask holds, each source
+// line's wrapped lines in its band of rows between the x of left and right,
+// black on white. Each band is handed to bandDone(top, bottom), its rows
+// clipped to the mask, while they are in the cache; bands wholly outside
+// the mask are skipped.
+template <class BandDone>
+void drawMaskBands(host::gdi::DeviceContext& mask, const std::shared_ptr<const host::gdi::Font>& font,
+                   const std::vector<host::gdi::WrappedText>& lines, const std::vector<int>& bands,
+                   int firstRow, int left, int right, int lineHeight, BandDone bandDone) {
     mask.setBkMode(host::gdi::BkMode::Transparent);
     mask.setTextColor(host::gdi::kBlack);
     mask.selectFont(font);
-    const host::gdi::COLORREF ink = picture.storable(colour);
-    const int width = picture.width();
-    const int height = picture.height();
+    const int width = mask.bitmap().width();
+    const int height = mask.bitmap().height();
     int row = -firstRow;
     for (std::size_t i = 0; i < lines.size() && lineHeight * row < height; ++i) {
         const host::gdi::Rect band{left, lineHeight * row, right, lineHeight * (row + bands[i])};
@@ -48,12 +47,7 @@ void drawBands(host::gdi::DeviceContext& mask, host::gdi::Bitmap& picture,
         if (band.bottom <= 0) continue;
         mask.bitmap().fill({0, band.top, width, band.bottom}, host::gdi::kWhite);
         host::gdi::DrawTextLines(mask, lines[i].lines, band, kWrap);
-        for (int y = std::max(band.top, 0); y < std::min(band.bottom, height); ++y) {
-            const host::gdi::COLORREF* from = mask.bitmap().row(y);
-            host::gdi::COLORREF* to = picture.row(y);
-            for (int x = 0; x < width; ++x)
-                to[x] = from[x] == host::gdi::kBlack ? ink : host::gdi::kBlack;
-        }
+        bandDone(std::max(band.top, 0), std::min(band.bottom, height));
     }
 }
 
@@ -104,19 +98,27 @@ void ctrGraphicalMSG::layOut() {
     }
 }
 
-// Draws the text rows from firstRow on into the surfaces, as many as they
-// hold: what masking the text drawn over the key colour makes, drawn
-// directly (the picture black but for the text, the mask white but under
-// it). Text in the key colour itself does not show.
-void ctrGraphicalMSG::drawRows(host::gdi::DeviceContext& picture, host::gdi::DeviceContext& mask,
-                               int firstRow) const {
+// Draws the text rows into the surfaces, as many as they hold: what masking the text drawn over the key
+// colour makes, drawn directly (the picture black but for the text, the mask white but under it). Text in the
+// key colour itself does not show.
+void ctrGraphicalMSG::drawRows(host::gdi::DeviceContext& picture, host::gdi::DeviceContext& mask) const {
+    host::gdi::Bitmap& to = picture.bitmap();
     if (!inkShows_) {
-        picture.bitmap().fill({0, 0, picture.bitmap().width(), picture.bitmap().height()}, host::gdi::kBlack);
+        to.fill({0, 0, to.width(), to.height()}, host::gdi::kBlack);
         mask.bitmap().fill({0, 0, mask.bitmap().width(), mask.bitmap().height()}, host::gdi::kWhite);
         return;
     }
-    drawBands(mask, picture.bitmap(), font_, lines_, bands_, firstRow, textLeft_, textRight_, lineHeight_,
-              ink_);
+    const host::gdi::COLORREF ink = to.storable(ink_);
+    const int width = std::min(to.width(), mask.bitmap().width());
+    drawMaskBands(mask, font_, lines_, bands_, 0, textLeft_, textRight_, lineHeight_,
+                  [&](int top, int bottom) {
+                      for (int y = top; y < std::min(bottom, to.height()); ++y) {
+                          const host::gdi::COLORREF* from = mask.bitmap().row(y);
+                          host::gdi::COLORREF* into = to.row(y);
+                          for (int x = 0; x < width; ++x)
+                              into[x] = from[x] == host::gdi::kBlack ? ink : host::gdi::kBlack;
+                      }
+                  });
 }
 
 host::gdi::DeviceContext* ctrGraphicalMSG::GetHDC() {
@@ -125,13 +127,16 @@ host::gdi::DeviceContext* ctrGraphicalMSG::GetHDC() {
         const host::gdi::DeviceContext& disp = Disp().hDC();
         keepSurface(textPicture_, disp, textRight_, lineHeight_ * lineCount_);
         keepSurface(textMask_, disp, textRight_, lineHeight_ * lineCount_);
-        drawRows(*textPicture_, *textMask_, 0);
+        drawRows(*textPicture_, *textMask_);
         textPictureMade_ = true;
     }
     return textPicture_.get();
 }
 
-// Only the rows in view are drawn, into surfaces of their size.
+// Only the rows in view are drawn: their mask into a surface of the view's
+// size, kept while the size stays, then the text's colour onto the box
+// wherever the mask is black, band by band. This is what copying the mask
+// and the picture over the box makes, without the picture.
 void ctrGraphicalMSG::drawLines() {
     if (!laidOut_) return;
     const int frame = settings.FrameSize;
@@ -139,11 +144,24 @@ void ctrGraphicalMSG::drawLines() {
     const bool bottom = settings.VerticalText == 1 && lineCount_ <= visibleLines_;
     const int y = bottom ? frame + lineHeight_ * (visibleLines_ - lineCount_) : frame;
     const int rows = std::max(std::min(visibleLines_, lineCount_ - position_), 0);
-    host::gdi::DeviceContext& dc = Disp().hDC();
-    keepSurface(viewPicture_, dc, tw, lineHeight_ * rows);
-    keepSurface(viewMask_, dc, tw, lineHeight_ * rows);
-    drawRows(*viewPicture_, *viewMask_, position_);
-    host::gdi::BitBlt(dc, frame, y, tw, lineHeight_ * rows, *viewMask_, frame, 0, host::gdi::SRCAND);
-    host::gdi::BitBlt(dc, frame, y, tw, lineHeight_ * rows, *viewPicture_, frame, 0, host::gdi::SRCPAINT);
     lastDrawn_ = position_;
+    if (!inkShows_) return;
+    host::gdi::DeviceContext& dc = Disp().hDC();
+    keepSurface(viewMask_, dc, tw, lineHeight_ * visibleLines_);
+    host::gdi::Bitmap& box = dc.bitmap();
+    const host::gdi::COLORREF ink = box.storable(ink_);
+    // The mask's pixels frame <= x < tw fall on the same x of the box.
+    const int x0 = std::max(frame, 0);
+    const int x1 = std::min({tw, viewMask_->bitmap().width(), box.width()});
+    const int shownHeight = lineHeight_ * rows;
+    drawMaskBands(*viewMask_, font_, lines_, bands_, position_, textLeft_, textRight_, lineHeight_,
+                  [&](int bandTop, int bandBottom) {
+                      for (int row = bandTop; row < std::min(bandBottom, shownHeight); ++row) {
+                          if (y + row < 0 || y + row >= box.height()) continue;
+                          const host::gdi::COLORREF* from = viewMask_->bitmap().row(row);
+                          host::gdi::COLORREF* into = box.row(y + row);
+                          for (int x = x0; x < x1; ++x)
+                              if (from[x] == host::gdi::kBlack) into[x] = ink;
+                      }
+                  });
 }

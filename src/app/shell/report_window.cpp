@@ -9,11 +9,21 @@
 
 #include "host/gdi/blit.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
 namespace {
 
 // The screen behind shows through a dark wash, so that the gold lines read
 // over any picture.
 constexpr std::int16_t kScreenShownPercent = 25;
+
+bool samePixels(const host::gdi::Bitmap& a, const host::gdi::Bitmap& b) {
+    if (a.width() != b.width() || a.height() != b.height() || a.monochrome() != b.monochrome()) return false;
+    const std::size_t count = static_cast<std::size_t>(a.width()) * static_cast<std::size_t>(a.height());
+    return count == 0 || std::equal(a.row(0), a.row(0) + count, b.row(0));
+}
 
 } // namespace
 
@@ -27,11 +37,13 @@ ReportWindow::ReportWindow(FormContext& context) : context_(context) {
 }
 
 void ReportWindow::copyBackground(host::ui::PictureBox& picture, const std::string& pictureName) {
-    auto memory = CreateMemoryDC(picture.hDC(), kWidth, kHeight);
-    host::gdi::BitBlt(*memory, 0, 0, kWidth, kHeight, picture.hDC(), kLeft, kTop, host::gdi::SRCCOPY);
-    CopyBackImage(pictureName, *memory, kLeft, kTop, kWidth, kHeight, FormControls(context_.form).list());
-    GMSGReport.BackImageCopy(*memory, 0, 0);
-    background_ = std::move(memory);
+    if (!fresh_) fresh_ = CreateMemoryDC(picture.hDC(), kWidth, kHeight);
+    host::gdi::BitBlt(*fresh_, 0, 0, kWidth, kHeight, picture.hDC(), kLeft, kTop, host::gdi::SRCCOPY);
+    CopyBackImage(pictureName, *fresh_, kLeft, kTop, kWidth, kHeight, FormControls(context_.form).list());
+    // The box keeps its washed copy of a screen that has not changed.
+    if (background_ && samePixels(fresh_->bitmap(), background_->bitmap())) return;
+    std::swap(fresh_, background_);
+    GMSGReport.BackImageCopy(*background_, 0, 0);
 }
 
 void ReportWindow::ShowReport(const std::string& Text, host::ui::PictureBox& picture,

@@ -49,6 +49,9 @@ class ReportWindow {
     void copyBackground(host::ui::PictureBox& picture, const std::string& pictureName);
 
     FormContext& context_;
-    // The box takes its background again from here when refreshed.
+    // The box takes its background again from here when refreshed; the
+    // next copy of the screen is made beside it and handed over only when
+    // it differs, so that the box washes it once.
     std::unique_ptr<host::gdi::DeviceContext> background_;
+    std::unique_ptr<host::gdi::DeviceContext> fresh_;
 };

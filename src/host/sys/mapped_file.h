@@ -10,7 +10,7 @@ namespace host::sys {
 
 // A whole file mapped into memory privately: its bytes may be changed in
 // memory, the file never is. The pages are read from the file when first
-// touched, or ahead with load. The mapping ends with the object.
+// touched. The mapping ends with the object.
 class MappedFile {
   public:
     // The mapped file; null when it cannot be opened or mapped, or is empty.
@@ -21,8 +21,6 @@ class MappedFile {
     ~MappedFile();
 
     std::span<std::uint8_t> bytes() const { return {data_, size_}; }
-    // Reads count bytes from offset into memory now (clipped to the file).
-    void load(std::size_t offset, std::size_t count) const;
 
   private:
     MappedFile(std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}

@@ -100,46 +100,6 @@ std::string fileTimeText(const struct timespec& time) {
            CStr(std::int64_t{t.tm_min}) + ":" + CStr(std::int64_t{t.tm_sec});
 }
 
-std::size_t sizeOf(const host::sys::MappedFile& file) {
-    return file.bytes().size();
-}
-
-std::size_t sizeOf(const host::sys::ReadOnlyFile& file) {
-    return file.size();
-}
-
-// The whole file opened with `open` and brought in with `bring`, one chunk
-// after another, with the events of a chunked read from byte 0 raised after
-// each; null (and the message of a file that cannot be made) where such a
-// read answers nothing.
-template <class Open, class Bring>
-auto wholeFile(clsFile& self, const std::string& FilePath, std::int32_t Separater, bool OnEvent, Open open,
-               Bring bring) -> decltype(open(std::string())) {
-    if (Separater < 1)
-        throw host::runtime::RuntimeError(host::runtime::ErrorNumber::InvalidCall, "chunk size below 1");
-    const std::int32_t size = self.FileSize(FilePath);
-    if (size == 0) return nullptr;
-    auto opened = size < 0 ? nullptr : open(resolve(FilePath));
-    if (!opened) {
-        Services().MsgBox(kCannotMakeFile);
-        return nullptr;
-    }
-    std::int32_t limit = (static_cast<std::int32_t>(sizeOf(*opened)) - 1) / Separater;
-    if (OnEvent) {
-        std::int16_t chunks = host::runtime::saturate16(std::int64_t{limit});
-        self.StartProcess.raise(chunks);
-    }
-    for (std::int32_t i = 0; i <= limit; ++i) {
-        bring(*opened, static_cast<std::size_t>(i) * static_cast<std::size_t>(Separater),
-              static_cast<std::size_t>(Separater));
-        if (OnEvent) {
-            std::int32_t now = i;
-            self.IOProcess.raise(now, limit);
-        }
-    }
-    return opened;
-}
-
 } // namespace
 
 std::int32_t clsFile::FileSize(const std::string& pFilePath) {
@@ -209,27 +169,29 @@ std::optional<clsFile::Bytes> clsFile::APIReadFileBinary(const std::string& File
     return result;
 }
 
-std::unique_ptr<host::sys::MappedFile> clsFile::MapFileBinary(const std::string& FilePath,
-                                                              std::int32_t Separater, bool OnEvent) {
-    return wholeFile(
-        *this, FilePath, Separater, OnEvent,
-        [](const std::string& path) { return host::sys::MappedFile::open(path); },
-        [](const host::sys::MappedFile& file, std::size_t offset, std::size_t count) {
-            file.load(offset, count);
-        });
-}
-
 std::unique_ptr<host::sys::ReadOnlyFile> clsFile::OpenFileBinary(const std::string& FilePath,
                                                                  std::int32_t Separater, bool OnEvent) {
+    if (Separater < 1)
+        throw host::runtime::RuntimeError(host::runtime::ErrorNumber::InvalidCall, "chunk size below 1");
+    const std::int32_t size = FileSize(FilePath);
+    if (size == 0) return nullptr;
+    auto opened = size < 0 ? nullptr : host::sys::ReadOnlyFile::open(resolve(FilePath));
+    if (!opened) {
+        Services().MsgBox(kCannotMakeFile);
+        return nullptr;
+    }
     // One request for the whole file: one per chunk would cost a call each.
-    return wholeFile(
-        *this, FilePath, Separater, OnEvent,
-        [](const std::string& path) {
-            auto file = host::sys::ReadOnlyFile::open(path);
-            if (file) file->readAhead(0, file->size());
-            return file;
-        },
-        [](const host::sys::ReadOnlyFile&, std::size_t, std::size_t) {});
+    opened->readAhead(0, opened->size());
+    if (OnEvent) {
+        std::int32_t limit = (static_cast<std::int32_t>(opened->size()) - 1) / Separater;
+        std::int16_t chunks = host::runtime::saturate16(std::int64_t{limit});
+        StartProcess.raise(chunks);
+        for (std::int32_t i = 0; i <= limit; ++i) {
+            std::int32_t now = i;
+            IOProcess.raise(now, limit);
+        }
+    }
+    return opened;
 }
 
 bool clsFile::APIWriteFileBinary(const std::string& FilePath, std::span<const std::uint8_t> ByteData,

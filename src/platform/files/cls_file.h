@@ -1,7 +1,6 @@
 #pragma once
 
 #include "host/runtime/event.h"
-#include "host/sys/mapped_file.h"
 #include "host/sys/read_only_file.h"
 
 #include <cstdint>
@@ -30,14 +29,10 @@ class clsFile {
     // The bytes from StartByte to the end, read Separater bytes at a time.
     std::optional<Bytes> APIReadFileBinary(const std::string& FilePath, std::int32_t Separater,
                                            std::int32_t StartByte, bool OnEvent);
-    // The whole file mapped into memory instead of copied, brought in
-    // Separater bytes at a time with the events APIReadFileBinary raises
-    // from byte 0; null where that read answers nothing.
-    std::unique_ptr<host::sys::MappedFile> MapFileBinary(const std::string& FilePath, std::int32_t Separater,
-                                                         bool OnEvent);
-    // The whole file open for reads by position instead, asked ahead of the
-    // disk as a whole, with the events MapFileBinary raises; null where
-    // MapFileBinary answers nothing.
+    // The whole file open for reads by position instead of copied, asked
+    // ahead of the disk as a whole, with the events APIReadFileBinary
+    // raises from byte 0 (Separater bytes a chunk); null where that read
+    // answers nothing.
     std::unique_ptr<host::sys::ReadOnlyFile> OpenFileBinary(const std::string& FilePath,
                                                             std::int32_t Separater, bool OnEvent);
     // StartProcess is raised whatever OnEvent says; IOProcess only with OnEvent.

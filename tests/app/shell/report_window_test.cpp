@@ -73,6 +73,23 @@ TEST_F(ReportWindowTest, TheBackgroundIsTakenAgainOnANewPageOrWhenAskedAndKeptWh
     }
 }
 
+TEST_F(ReportWindowTest, EachLineOverARefreshedBackgroundShowsTheScreenAsItIsThen) {
+    // The screen behind changes, stays, and goes back to an earlier look.
+    const std::vector<host::gdi::COLORREF> screens = {host::gdi::RGB(200, 0, 0), host::gdi::RGB(0, 0, 200),
+                                                      host::gdi::RGB(0, 0, 200), host::gdi::RGB(200, 0, 0),
+                                                      host::gdi::RGB(0, 200, 0)};
+    std::vector<host::gdi::COLORREF> looks;
+    show("最初の行", true);
+    for (const host::gdi::COLORREF screen : screens) {
+        paintBehindBox(screen);
+        show("次の行", false, true);
+        looks.push_back(boxBackground());
+    }
+    for (std::size_t i = 0; i < screens.size(); ++i)
+        for (std::size_t j = 0; j < screens.size(); ++j)
+            EXPECT_EQ(looks[i] == looks[j], screens[i] == screens[j]) << "lines " << i << " and " << j;
+}
+
 TEST_F(ReportWindowTest, AClickClosesTheBoxByTheMessageTypeUnlessACommandRuns) {
     struct ClickCase {
         std::string name;

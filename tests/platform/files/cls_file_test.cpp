@@ -107,9 +107,9 @@ TEST_F(FileService, ReadsThatCannotDeliverAnswerNothing) {
     EXPECT_EQ(silent->messages()[0].text, "Error:ファイルを作れません");
 }
 
-// The mapping holds what the read from byte 0 holds and raises the same
-// events; bytes changed in memory leave the file as it was.
-TEST_F(FileService, MappedFileEqualsTheChunkedReadAndItsChangesStayInMemory) {
+// The opened file holds what the read from byte 0 holds and raises the same
+// events.
+TEST_F(FileService, OpenedFileReadsAsTheChunkedReadWithTheSameEvents) {
     struct {
         std::size_t fileSize;
         std::int32_t chunk;
@@ -118,50 +118,15 @@ TEST_F(FileService, MappedFileEqualsTheChunkedReadAndItsChangesStayInMemory) {
         SCOPED_TRACE(c.fileSize);
         putBytes("Data/archive.kpz", pattern(c.fileSize));
         events.clear();
-        const auto read = file.APIReadFileBinary("\\Data\\archive.kpz", c.chunk, 0, true);
+        const auto whole = file.APIReadFileBinary("\\Data\\archive.kpz", c.chunk, 0, true);
         const std::vector<std::string> readEvents = events;
         events.clear();
-        const auto mapped = file.MapFileBinary("\\Data\\archive.kpz", c.chunk, true);
-        ASSERT_TRUE(read && mapped);
-        EXPECT_TRUE(std::ranges::equal(mapped->bytes(), *read));
-        EXPECT_EQ(events, readEvents);
-        mapped->bytes()[0] = static_cast<std::uint8_t>(mapped->bytes()[0] + 1);
-        EXPECT_EQ(contents("Data/archive.kpz"), std::string(read->begin(), read->end()));
-    }
-    events.clear();
-    EXPECT_TRUE(file.MapFileBinary("\\Data\\archive.kpz", 1, false));
-    EXPECT_TRUE(events.empty());
-}
-
-TEST_F(FileService, MapsThatCannotDeliverAnswerNothingAsTheReadDoes) {
-    put("empty.dat", "");
-    EXPECT_FALSE(file.MapFileBinary("\\missing.dat", 1000, true));
-    EXPECT_FALSE(file.MapFileBinary("\\empty.dat", 1000, true));
-    EXPECT_FALSE(file.MapFileBinary("\\Data", 1000, true));
-    EXPECT_TRUE(events.empty());
-    // The missing file and the folder are announced, the empty file is not.
-    ASSERT_EQ(silent->messages().size(), 2u);
-    EXPECT_EQ(silent->messages()[0].text, "Error:ファイルを作れません");
-}
-
-TEST_F(FileService, OpenedFileReadsAsTheMappedOneWithTheSameEvents) {
-    struct {
-        std::size_t fileSize;
-        std::int32_t chunk;
-    } cases[] = {{20001, 10000}, {10000, 10000}, {1, 1}, {70000, 4096}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.fileSize);
-        putBytes("Data/archive.kpz", pattern(c.fileSize));
-        events.clear();
-        const auto mapped = file.MapFileBinary("\\Data\\archive.kpz", c.chunk, true);
-        const std::vector<std::string> mapEvents = events;
-        events.clear();
         const auto opened = file.OpenFileBinary("\\Data\\archive.kpz", c.chunk, true);
-        ASSERT_TRUE(mapped && opened);
-        EXPECT_EQ(events, mapEvents);
+        ASSERT_TRUE(whole && opened);
+        EXPECT_EQ(events, readEvents);
         clsFile::Bytes read(opened->size());
         ASSERT_TRUE(opened->read(0, read));
-        EXPECT_TRUE(std::ranges::equal(mapped->bytes(), read));
+        EXPECT_EQ(read, *whole);
     }
     events.clear();
     EXPECT_TRUE(file.OpenFileBinary("\\Data\\archive.kpz", 1, false));
@@ -172,7 +137,9 @@ TEST_F(FileService, OpenedFileReadsAsTheMappedOneWithTheSameEvents) {
     EXPECT_FALSE(file.OpenFileBinary("\\empty.dat", 1000, true));
     EXPECT_FALSE(file.OpenFileBinary("\\Data", 1000, true));
     EXPECT_TRUE(events.empty());
-    EXPECT_EQ(silent->messages().size(), 2u) << "the missing file and the folder are announced";
+    // The missing file and the folder are announced, the empty file is not.
+    ASSERT_EQ(silent->messages().size(), 2u);
+    EXPECT_EQ(silent->messages()[0].text, "Error:ファイルを作れません");
 }
 
 TEST_F(FileService, HeaderReadIsZeroFilledPastTheEnd) {
