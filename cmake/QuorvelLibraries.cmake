@@ -125,7 +125,8 @@ function(quorvel_test_program name)
   add_executable(test_${name} ${sources})
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(test_${name} PRIVATE QUORVEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  target_link_libraries(test_${name} PRIVATE ${ARGN} quorvel_checked GTest::gtest_main GTest::gmock)
+  target_link_libraries(test_${name} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
+  quorvel_test_flags(test_${name})
   quorvel_register_tests(test_${name} ${name} ${QUORVEL_TEST_PROPERTIES_${name}})
 endfunction()
 
@@ -151,4 +152,27 @@ function(quorvel_register_tests target label)
     set_tests_properties(${target}.${shard} PROPERTIES LABELS ${label} ${ARGN}
                          ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
   endforeach()
+endfunction()
+
+# The flags of a test program: the checks of quorvel_checked, and its own
+# code compiled without optimization. The tests mostly call the game, whose
+# libraries keep the build's level, and compile in half the time. A program
+# listed in QUORVEL_OPTIMIZED_TESTS, and sources matching the regex
+# QUORVEL_OPTIMIZED_TEST_SOURCES, keep the build's level.
+function(quorvel_test_flags target)
+  target_link_libraries(${target} PRIVATE quorvel_checked)
+  if(target IN_LIST QUORVEL_OPTIMIZED_TESTS)
+    return()
+  endif()
+  target_compile_options(${target} PRIVATE -O0)
+  if(NOT QUORVEL_OPTIMIZED_TEST_SOURCES)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "${QUORVEL_OPTIMIZED_TEST_SOURCES}")
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  string(REGEX MATCH "-O[^ ]*" level "${CMAKE_CXX_FLAGS_${config}}")
+  if(sources AND level)
+    set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS ${level})
+  endif()
 endfunction()

@@ -4,11 +4,11 @@
 #include "host/gdi/blit.h"
 #include "host/runtime/runtime_error.h"
 #include "support/error_of.h"
+#include "support/eventually.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -17,6 +17,7 @@
 using host::gdi::DeviceContext;
 using host::runtime::ErrorNumber;
 using testsupport::errorOf;
+using testsupport::eventually;
 
 namespace {
 
@@ -31,6 +32,16 @@ class TracedContext final : public DeviceContext {
     std::string name_;
     std::vector<std::string>& deleted_;
 };
+
+// Set as its thread ends: a thread's thread-local objects are destroyed before
+// a join of that thread returns.
+struct ThreadEndMark {
+    std::atomic<bool>* ended = nullptr;
+    ~ThreadEndMark() {
+        if (ended) *ended = true;
+    }
+};
+thread_local ThreadEndMark threadEnd;
 
 class PictureBox : public host::gdi::Drawable {
   public:
@@ -156,21 +167,22 @@ TEST(clsImages, DeferredPicturesAreMadeOnceOnFirstAskOrAhead) {
 
 TEST(clsImages, AStoreEndingWhileMakingAheadStopsItsThreadFirst) {
     std::atomic<int> made = 0;
+    std::atomic<bool> makingThreadEnded = false;
     {
         clsImages images;
         for (int i = 0; i < 200; ++i)
             images.AddDeferredImage(
                 std::to_string(i),
-                [&made] {
+                [&made, &makingThreadEnded] {
+                    threadEnd.ended = &makingThreadEnded;
                     ++made;
                     return std::make_unique<DeviceContext>(64, 64);
                 },
                 64, 64);
         images.MakeDeferredImagesAhead();
+        ASSERT_TRUE(eventually([&made] { return made > 0; }));
     }
-    const int atEnd = made;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(made, atEnd) << "nothing is made once the store is gone";
+    EXPECT_TRUE(makingThreadEnded) << "the making thread has ended once the store is gone";
 }
 
 // A picture stored to be made only on first use: the store's own thread
@@ -178,25 +190,38 @@ TEST(clsImages, AStoreEndingWhileMakingAheadStopsItsThreadFirst) {
 // store ending before anyone asks never makes it.
 TEST(clsImages, PicturesMadeOnlyOnFirstUseAreMadeOnceByTheFirstCaller) {
     std::atomic<int> made = 0;
-    const auto maker = [&made] {
+    std::atomic<int> callersStarted = 0;
+    const auto maker = [&made, &callersStarted] {
         ++made;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // Every caller has asked before the picture is done.
+        EXPECT_TRUE(eventually([&callersStarted] { return callersStarted == 8; }));
         return std::make_unique<DeviceContext>(8, 6);
     };
     {
         clsImages images;
+        std::atomic<bool> lastMade = false;
         ASSERT_TRUE(images.AddDeferredImage(
             "背景", [] { return std::make_unique<DeviceContext>(8, 6); }, 8, 6));
         ASSERT_TRUE(images.AddDeferredImage("仮面", maker, 8, 6, clsImages::Ahead::No));
+        ASSERT_TRUE(images.AddDeferredImage(
+            "後景",
+            [&lastMade] {
+                lastMade = true;
+                return std::make_unique<DeviceContext>(8, 6);
+            },
+            8, 6));
         images.MakeDeferredImagesAhead();
-        images.GetImageHDC("背景");
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // The store's thread makes in the order stored: the last one made, it has passed the mask.
+        ASSERT_TRUE(eventually([&lastMade] { return lastMade.load(); }));
         EXPECT_EQ(made, 0) << "not made ahead";
 
         std::vector<DeviceContext*> seen(8);
         std::vector<std::jthread> callers;
         for (auto& context : seen)
-            callers.emplace_back([&images, &context] { context = &images.GetImageHDC("仮面"); });
+            callers.emplace_back([&images, &context, &callersStarted] {
+                ++callersStarted;
+                context = &images.GetImageHDC("仮面");
+            });
         callers.clear();
         EXPECT_EQ(made, 1);
         for (DeviceContext* context : seen)
