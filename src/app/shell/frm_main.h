@@ -20,6 +20,7 @@
 #include "app/screens/unit/unit_screen.h"
 
 #include "platform/assets/cls_load_data.h"
+#include "platform/assets/kept_image_records.h"
 #include "platform/records/cls_app_info.h"
 #include "platform/settings/c_ini_file.h"
 #include "state/game_host.h"
@@ -56,6 +57,10 @@ class frmMain : public GameHost, public Screens {
 
     // Each screen registers its layout builder here before Form_Load.
     ScreenBuilders& builders() { return builders_; }
+    // Before Form_Load, for a process that starts the game many times over
+    // the same archive: its pictures are copies of the records as kept made
+    // them, each record decoded by the first start that asks for it.
+    void ShareDecodedImages(std::shared_ptr<KeptImageRecords> kept) { keptImages_ = std::move(kept); }
 
     // What the facade asks of the form.
     void SetBattleGame(const clsBattleRegulation& cReg,
@@ -118,6 +123,7 @@ class frmMain : public GameHost, public Screens {
     clsAppInfo cInfo;
     clsTMPData CTMP;
     std::unique_ptr<clsLoadData> mLoadData;
+    std::shared_ptr<KeptImageRecords> keptImages_;
     ScreenBuilders builders_;
     std::optional<FormContext> context_;
     std::unique_ptr<TitleScreen> title_;

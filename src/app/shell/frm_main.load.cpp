@@ -47,7 +47,7 @@ void frmMain::Form_Load() {
     registerDialogs();
     reactions_->subscribe();
     bindFile();
-    mLoadData = std::make_unique<clsLoadData>();
+    mLoadData = std::make_unique<clsLoadData>(clsLoadData::DefaultDecodeThreads(), keptImages_);
     mLoadData->StartProcess.subscribe([this](std::string& ProcessName, std::int16_t& Maxprocess) {
         title_->progress().mLoadData_StartProcess(ProcessName, Maxprocess);
     });

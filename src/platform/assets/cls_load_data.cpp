@@ -87,20 +87,20 @@ void clsLoadData::LoadImage() {
     const auto records = AssetTable::ImageRecords();
     // The window's context may be drawn on by event handlers meanwhile; the
     // pictures are made like a context of their own of the same kind.
-    const ImageSource source{
-        archive, std::make_shared<const host::gdi::DeviceContext>(1, 1,
-                                                                  pfrmHDC_->bitmap().monochrome()
-                                                                      ? host::gdi::Bitmap::Format::Monochrome
-                                                                      : host::gdi::Bitmap::Format::Colour)};
+    const auto like = std::make_shared<const host::gdi::DeviceContext>(
+        1, 1,
+        pfrmHDC_->bitmap().monochrome() ? host::gdi::Bitmap::Format::Monochrome
+                                        : host::gdi::Bitmap::Format::Colour);
+    const ImageSource source{archive, like, kept_};
     // The records made later are only checked to lie inside the archive here.
-    OrderedWork<std::optional<PreparedImage>> prepared(
-        records.size(), decodeThreads_, [&](std::size_t i) -> std::optional<PreparedImage> {
-            if (!drawnBeforeTheTitle(records[i].name)) {
-                CheckImageRecord(archive->size(), i);
-                return std::nullopt;
-            }
-            return DecodeImageRecord(ReadImageRecord(*archive, i), i, *source.like);
-        });
+    const auto prepare = [&](std::size_t i) -> std::optional<PreparedImage> {
+        if (!drawnBeforeTheTitle(records[i].name)) {
+            CheckImageRecord(archive->size(), i);
+            return std::nullopt;
+        }
+        return MakeImageRecord(source, i);
+    };
+    OrderedWork<std::optional<PreparedImage>> prepared(records.size(), decodeThreads_, prepare);
     loadWithProgress(*this, "画像データを展開中", records, [&](std::size_t i, const auto& record) {
         const std::string name(record.name);
         clsImages::Maker mask = AddImageFromBytes(name, source, i, prepared.take(i));
@@ -117,10 +117,12 @@ clsImages::Maker clsLoadData::AddImageFromBytes(const std::string& ImageName, co
     }
     const AssetTable::ImageRecord& record = AssetTable::ImageRecords()[index];
     const auto deferred = std::make_shared<DeferredRecord>(source, index);
-    // The backgrounds are made ahead once the store is asked to; the rest on first use.
+    // The backgrounds are made ahead once the store is asked to, unless a
+    // copy of a kept record is at hand anyway; the rest on first use.
+    const bool ahead = record.stretched && !source.kept;
     Images().AddDeferredImage(
         ImageName, [deferred] { return deferred->TakePicture(); }, record.width, record.height,
-        record.stretched ? clsImages::Ahead::Yes : clsImages::Ahead::No);
+        ahead ? clsImages::Ahead::Yes : clsImages::Ahead::No);
     if (record.stretched) return nullptr;
     return [deferred] { return deferred->Mask(); };
 }

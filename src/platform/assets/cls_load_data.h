@@ -2,6 +2,7 @@
 
 #include "platform/assets/asset_table.h"
 #include "platform/assets/deferred_record.h"
+#include "platform/assets/kept_image_records.h"
 #include "platform/assets/prepared_image.h"
 #include "platform/graphics/cls_images.h"
 
@@ -11,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,7 +36,11 @@ class clsLoadData {
   public:
     // As many threads as the process has cores to run on.
     static unsigned DefaultDecodeThreads();
-    explicit clsLoadData(unsigned decodeThreads = DefaultDecodeThreads()) : decodeThreads_(decodeThreads) {}
+    // With kept, the pictures are copies of the records as kept made them
+    // (made by the first load that asks for each), not decoded again.
+    explicit clsLoadData(unsigned decodeThreads = DefaultDecodeThreads(),
+                         std::shared_ptr<KeptImageRecords> kept = nullptr)
+        : decodeThreads_(decodeThreads), kept_(std::move(kept)) {}
 
     // The stage's caption and its number of steps.
     host::runtime::Event<std::string, std::int16_t> StartProcess;
@@ -62,5 +68,6 @@ class clsLoadData {
     void AddMaskImage(const std::string& ImageName, clsImages::Maker mask);
 
     unsigned decodeThreads_;
+    std::shared_ptr<KeptImageRecords> kept_;
     const host::gdi::DeviceContext* pfrmHDC_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/kept_image_records.h"
 #include "platform/assets/prepared_image.h"
 
 #include "host/gdi/device_context.h"
@@ -10,11 +11,17 @@
 #include <mutex>
 
 // Where the records left undecoded at load are read from, and what their
-// contexts are made like.
+// contexts are made like; with kept, each record is made once for every
+// load that shares kept.
 struct ImageSource {
     std::shared_ptr<const host::sys::ReadOnlyFile> archive;
     std::shared_ptr<const host::gdi::DeviceContext> like;
+    std::shared_ptr<KeptImageRecords> kept;
 };
+
+// Record index read from the source's archive and decoded, or a copy of it
+// as kept.
+PreparedImage MakeImageRecord(const ImageSource& source, std::size_t index);
 
 // A record of the image archive stored undecoded at load: read from the
 // archive file by position, restored and decoded once, by whichever of its

@@ -2,6 +2,7 @@
 
 #include "app/shell/find_control.h"
 #include "app/shell/program_folder.h"
+#include "app/shell/shared_game_assets.h"
 #include "support/facade_managers.h"
 
 #include "app/screens/school/school_screen.h"
@@ -67,6 +68,7 @@ class SchoolGame : public testing::Test {
     SchoolGame() {
         folder.linkData();
         main = std::make_unique<frmMain>(driver, boxes);
+        main->ShareDecodedImages(apptest::sharedDecodedImages());
         mdlQuorvel::CreateGlobals(*main, [this] { main->DoEvents(); });
         mdlZRDFunc::SetCourseMasks();
         main->Form_Load();
