@@ -96,7 +96,7 @@ template <class Body> void overRecords(benchmark::State& state, bool stretched, 
     ScopedSilentServices services;
     ScopedInstall file(gFile, std::make_unique<clsFile>());
     const ImageSource source{File().OpenFileBinary(AssetTable::kImageArchivePath, 1 << 20, false),
-                             std::make_shared<const host::gdi::DeviceContext>(1, 1)};
+                             std::make_shared<const host::gdi::DeviceContext>(1, 1), nullptr};
     if (!source.archive) {
         state.SkipWithError("the image archive cannot be read");
         return;
