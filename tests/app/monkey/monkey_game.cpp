@@ -108,6 +108,8 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start, Plans plans, U
     bool admitted = start == Start::NewGame;
     bool allMarked = start == Start::NoneAdmitted;
     bool tournamentWasEntered = false;
+    // A tournament newly entered is saved and loaded back at the next chance.
+    bool tournamentToSave = false;
     bool closing = false;
     int idle = 0;
     int savedAtStep = 0;
@@ -166,7 +168,10 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start, Plans plans, U
             if (date.Year > firstYear && apptest::schoolScreenTitle(form) == "新入生")
                 run.secondAprilListsShown = true;
             const bool entered = tournamentEntered(*data);
-            if (entered && !tournamentWasEntered) ++run.tournamentsTaken;
+            if (entered && !tournamentWasEntered) {
+                ++run.tournamentsTaken;
+                tournamentToSave = true;
+            }
             tournamentWasEntered = entered;
         }
         // The player lets the days sent on run; the rules are checked once they end.
@@ -174,11 +179,14 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start, Plans plans, U
         if (data) {
             const auto broken = brokenInvariants(*data, running);
             if (!broken.empty()) return fault(broken.front(), window);
-            if (running && run.steps - savedAtStep >= kStepsBetweenSaves && schoolScreenReady(form)) {
+            const bool saveDue = tournamentToSave || run.steps - savedAtStep >= kStepsBetweenSaves;
+            if (running && saveDue && schoolScreenReady(form)) {
                 savedAtStep = run.steps;
                 const std::string failed = saveAndLoadBack(*data, kSaveSlot);
                 if (!failed.empty()) return fault(failed, window);
                 ++run.savesLoadedBack;
+                if (tournamentToSave && tournamentEntered(*data)) ++run.tournamentSavesLoadedBack;
+                tournamentToSave = false;
             }
         }
         const bool secondYearReached = run.tournamentDaysPassed > 0 && run.secondAprilListsShown;
@@ -223,7 +231,8 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start, Plans plans, U
 std::string summary(unsigned seed, const MonkeyRun& run) {
     return "seed " + std::to_string(seed) + ", " + std::to_string(run.steps) + " steps played on " +
            std::to_string(run.controlsActedOn.size()) + " controls, up to " + run.lastDate + ", " +
-           std::to_string(run.savesLoadedBack) + " saves loaded back, " +
+           std::to_string(run.savesLoadedBack) + " saves loaded back (" +
+           std::to_string(run.tournamentSavesLoadedBack) + " with a tournament entered), " +
            std::to_string(run.tournamentsTaken) + " tournaments entered, " +
            std::to_string(run.tournamentDaysPassed) + " tournament days passed, " +
            std::to_string(run.battlesShown) + " battles shown (" + std::to_string(run.battlesWon) +

@@ -34,13 +34,15 @@ class RandomAnswers : public host::sys::MessageBoxes {
 
 // How a run went: the steps played, what went wrong (empty when nothing),
 // the last actions before it, the last day seen, how many different
-// controls were acted on, how many saves were loaded back, and how far into
+// controls were acted on, how many saves were loaded back (and of them how
+// many with a tournament entered as the week's request), and how far into
 // the game it came: tournaments entered as the week's request, battles shown and the
 // academy's battles won and lost, tournament days passed and whether the new
 // year's lists of a second year showed.
 struct MonkeyRun {
     int steps = 0;
     int savesLoadedBack = 0;
+    int tournamentSavesLoadedBack = 0;
     int tournamentsTaken = 0;
     int battlesShown = 0;
     int battlesWon = 0;
@@ -75,9 +77,10 @@ enum class Until { AllSteps, SecondYear };
 // title and lets the player act the given number of steps, the virtual clock
 // running between them; after each one nothing may be in the error log, no
 // internal error may have been shown and the facade's invariants must hold.
-// Every few dozen steps, when the school screen is ready for the player, the
-// game is saved and loaded back and must come back the same.
-// The steps are then at most steps when the run ends at the second year.
+// Every few dozen steps, and once a tournament is newly entered, when the
+// school screen is ready for the player, the game is saved and loaded back
+// and must come back the same. A run until the second year plays the given
+// steps at most.
 class MonkeyGame : public testing::Test {
   protected:
     MonkeyRun play(unsigned seed, int steps, Start start, Plans plans = Plans::Off,

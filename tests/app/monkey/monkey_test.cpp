@@ -43,8 +43,8 @@ TEST_F(MonkeyGame, RunsThatOnceFoundAFaultLeaveNoErrorAndKeepTheGameSound) {
 // Runs that pass time in bulk and take the week's requests reach the rest
 // of the game: a tournament's day and the new year's lists of a second year,
 // saved and loaded back on the way; each ends there. Across them the
-// school's units enter tournaments as the week's request, and win and lose
-// battles.
+// school's units enter tournaments as the week's request, saved and loaded
+// back so, and win and lose battles.
 TEST_F(MonkeyGame, LongRunsReachASecondYearEnteringTournamentsWinningAndLosingBattles) {
     constexpr int kMostSteps = 3000;
     struct Case {
@@ -54,6 +54,7 @@ TEST_F(MonkeyGame, LongRunsReachASecondYearEnteringTournamentsWinningAndLosingBa
     const Case cases[] = {
         {1, Start::NewGame}, {3, Start::NewGame}, {2, Start::WithAClass}, {203, Start::WithAClass}};
     int entered = 0;
+    int enteredAndSaved = 0;
     int won = 0;
     int lost = 0;
     for (const Case& c : cases) {
@@ -64,11 +65,13 @@ TEST_F(MonkeyGame, LongRunsReachASecondYearEnteringTournamentsWinningAndLosingBa
         EXPECT_TRUE(run.secondAprilListsShown) << report(c.seed, run);
         EXPECT_GT(run.savesLoadedBack, 0) << report(c.seed, run);
         entered += run.tournamentsTaken;
+        enteredAndSaved += run.tournamentSavesLoadedBack;
         won += run.battlesWon;
         lost += run.battlesLost;
         std::printf("%s", summary(c.seed, run).c_str());
     }
     EXPECT_GT(entered, 0);
+    EXPECT_GT(enteredAndSaved, 0);
     EXPECT_GT(won, 0);
     EXPECT_GT(lost, 0);
 }
