@@ -145,12 +145,16 @@ void BalancePlayer::hireTeachers(long wanted, std::int32_t reserve) {
     }
 }
 
-bool BalancePlayer::enterTournament() {
-    if (!managers(data_).system().CheckBattleGameDay() || !data_.CheckSchoolMenu(kQuestMenu)) return false;
+std::vector<std::string> BalancePlayer::tournamentTeam() const {
+    if (!managers(data_).system().CheckBattleGameDay() || !data_.CheckSchoolMenu(kQuestMenu)) return {};
     const clsGetGridData tournament = managers(data_).lines().GetBattleGame(month(), data_.GetRankAsNumber());
-    const std::vector<std::string> members = strongestTeam(CInt(tournament.Data(2)));
+    return strongestTeam(CInt(tournament.Data(2)));
+}
+
+bool BalancePlayer::enterTournament() {
+    const std::vector<std::string> members = tournamentTeam();
     if (members.empty()) return false;
-    sendTeam(members, tournament.Data(1));
+    sendTeam(members, managers(data_).lines().GetBattleGame(month(), data_.GetRankAsNumber()).Data(1));
     return true;
 }
 
@@ -255,6 +259,10 @@ std::vector<BalancePlayer::Lesson> BalancePlayer::bookableLessons() const {
 }
 
 std::int16_t BalancePlayer::medianLevel(std::int16_t ability) const {
+    return levelAt(ability, 0.5);
+}
+
+std::int16_t BalancePlayer::levelAt(std::int16_t ability, double share) const {
     std::vector<std::int16_t> levels;
     for (const std::string& name : studentNames()) {
         clsStudent* student = nullptr;
@@ -262,8 +270,9 @@ std::int16_t BalancePlayer::medianLevel(std::int16_t ability) const {
             levels.push_back(student->GetStudentData(clsStudentData::LevelBlock, ability));
     }
     if (levels.empty()) return 0;
-    std::nth_element(levels.begin(), levels.begin() + static_cast<long>(levels.size() / 2), levels.end());
-    return levels[levels.size() / 2];
+    const auto at = static_cast<std::size_t>(static_cast<double>(levels.size() - 1) * share + 0.5);
+    std::nth_element(levels.begin(), levels.begin() + static_cast<long>(at), levels.end());
+    return levels[at];
 }
 
 std::vector<std::string> BalancePlayer::strongestTeam(std::int16_t needPhysical) const {
@@ -271,9 +280,25 @@ std::vector<std::string> BalancePlayer::strongestTeam(std::int16_t needPhysical)
     for (const clsGetGridData& row : managers(data_).students().GetEnableUnitMember(needPhysical))
         fit.push_back(row.Data(1));
     if (fit.size() < clsUnitData::Positions) return {};
-    std::vector<std::string> team = strongestFirst(fit);
-    team.resize(clsUnitData::Positions);
+    std::vector<std::pair<double, std::string>> worths;
+    for (const std::string& name : fit) {
+        clsStudent* student = nullptr;
+        if (managers(data_).students().GetStudent(name, student))
+            worths.emplace_back(-teamWorth(*student), name);
+    }
+    std::sort(worths.begin(), worths.end());
+    std::vector<std::string> team;
+    for (const auto& [worth, name] : worths)
+        team.push_back(name);
+    team.resize(std::min(team.size(), std::size_t{clsUnitData::Positions}));
     return team;
+}
+
+double BalancePlayer::teamWorth(const clsStudent& student) const {
+    long strength = 0;
+    for (std::int16_t n = 1; n <= ability::kCount; ++n)
+        strength += student.GetAbility(n);
+    return static_cast<double>(strength);
 }
 
 std::vector<std::string> BalancePlayer::strongestFirst(const std::vector<std::string>& names) const {

@@ -91,6 +91,8 @@ class BalancePlayer {
     void hireTeachers(long wanted, std::int32_t reserve);
     // Enters today's tournament with the strongest fit team; false when there is none today.
     bool enterTournament();
+    // The team today's tournament would take; none when there is no tournament today.
+    std::vector<std::string> tournamentTeam() const;
     // The formation a team of those members takes into the tournament or quest.
     virtual std::string formation(const std::vector<std::string>& members, const std::string& quest);
     // The battle item the team carries; none by default.
@@ -120,13 +122,19 @@ class BalancePlayer {
     Teacher bestTeacher(const std::string& lesson) const;
     // The class's median level in one ability.
     std::int16_t medianLevel(std::int16_t ability) const;
+    // The level in one ability below which the given share of the class stands.
+    std::int16_t levelAt(std::int16_t ability, double share) const;
     // The named students by their summed abilities, the strongest first.
     std::vector<std::string> strongestFirst(const std::vector<std::string>& names) const;
     void noteBookGiven(const std::string& item) { run_.booksGiven.push_back(item); }
     // The students on the roster, in its order.
     std::vector<std::string> studentNames() const;
 
+    // What a student is worth to a team sent out: its summed abilities.
+    virtual double teamWorth(const clsStudent& student) const;
+
   private:
+    // The fit students of most team worth.
     std::vector<std::string> strongestTeam(std::int16_t needPhysical) const;
     void sendTeam(const std::vector<std::string>& members, const std::string& quest);
     double meanLevel() const;

@@ -30,14 +30,25 @@ const std::vector<std::int16_t> kTacticianAbilities = {ability::kIntention, abil
                                                        ability::kPropriety, ability::kHistory};
 const std::vector<std::int16_t> kWeaponArts = {ability::kFencing, ability::kSpearmanship, ability::kToxophily,
                                                ability::kHorsemanship};
-// The scouts' family classes, the lowest first.
+// The scouts' family classes, age classes and ability grades, the lowest first.
 const std::vector<std::string> kFamilies = {"田舎", "中流", "高貴"};
+const std::vector<std::string> kAges = {"低", "中", "高"};
+const std::vector<std::string> kGrades = {"最低", "低", "普通", "高", "最高"};
+
+// The position 1.. of the label in the list; past the end when it is missing.
+long indexOf(const std::vector<std::string>& labels, const std::string& label) {
+    return std::find(labels.begin(), labels.end(), label) - labels.begin() + 1;
+}
 // The room guidance needs, built before every other work.
 const std::string kGuidanceRoom = "進路指導室";
 // The shop's books for the leavers guided into the course (one to meet its
-// rule, one to keep in touch after graduation), and the one for the team.
+// rule, one to keep in touch after graduation).
 const std::vector<std::string> kLeaverBooks = {"王佐の書", "女神の四つ葉"};
-const std::string kTeamBook = "英雄の書";
+// The share of a student's worth to a team that each step of poorer condition costs.
+constexpr double kConditionStepShare = 0.04;
+// What lifts a student's condition a step, and the medicine load it adds.
+const std::string kPickMeUp = "気付け薬";
+constexpr std::int16_t kPickMeUpLoad = 1;
 // The item shop's view of its shelf (the toggle's caption names the view it opens).
 const std::string kShelf = "所持品を表示する";
 const std::string kBuy = "購入";
@@ -65,13 +76,13 @@ void DedicatedPlayer::beforeDay() {
             equipLeavers();
         }
         buyBattleItem();
-        strengthenTeam();
         hireBestTeachers();
         contractScout();
         takeSponsors();
         if (month() == calendar_month::kTrainingCamp) bookCamp();
         bookTimetable();
     }
+    refreshTeam();
     if (enterTournament()) return;
     if (day() % kDaysPerWeek == 0) sendQuest(false);
     if (day() == 2 * kDaysPerWeek) takeJob();
@@ -126,17 +137,19 @@ void DedicatedPlayer::contractScout() {
     const long reach = managers(data()).system().GetHiPlaceFLG()       ? 3
                        : managers(data()).system().GetMiddlePlaceFLG() ? 2
                                                                        : 1;
-    // The best families within reach first; below the best, the shortest
+    // The best families within reach first; then the ablest students, the
+    // youngest (who stay longest), and below the best families the shortest
     // contract, so a better scout can follow soon.
-    std::vector<std::tuple<long, long, std::string>> offers;
+    std::vector<std::tuple<long, long, long, long, std::string>> offers;
     for (const clsGetGridData& row : managers(data()).scouts().GetScoutData()) {
-        const long family =
-            std::find(kFamilies.begin(), kFamilies.end(), row.Data(2)) - kFamilies.begin() + 1;
+        const long family = indexOf(kFamilies, row.Data(2));
         const long reached = std::min(family, reach);
-        offers.emplace_back(-reached, reached < 3 ? CLng(row.Data(5)) : 0, row.Data(1));
+        const long grade = indexOf(kGrades, row.Data(6));
+        const long age = indexOf(kAges, row.Data(3));
+        offers.emplace_back(-reached, -grade, age, reached < 3 ? CLng(row.Data(5)) : 0, row.Data(1));
     }
     std::sort(offers.begin(), offers.end());
-    for (const auto& [family, period, scout] : offers) {
+    for (const auto& [family, grade, age, period, scout] : offers) {
         if (data().GetMoney() - data().GetContractMoney(scout) < kReserve) continue;
         if (data().CheckContractMoney(scout) && data().SetContract(scout)) return;
     }
@@ -170,7 +183,7 @@ std::string DedicatedPlayer::courseToGuide(const clsStudent& student) const {
 
 void DedicatedPlayer::bookTimetable() {
     std::vector<std::string> lessons = battleLessons();
-    for (const std::vector<std::int16_t>* abilities : {&kTacticianAbilities, &kWeaponArts}) {
+    for (const std::vector<std::int16_t>* abilities : {&kWeaponArts, &kTacticianAbilities}) {
         const std::string lesson = widestLesson(*abilities);
         if (!lesson.empty()) lessons.push_back(lesson);
     }
@@ -223,13 +236,22 @@ void DedicatedPlayer::equipLeavers() {
     }
 }
 
-void DedicatedPlayer::strengthenTeam() {
+void DedicatedPlayer::refreshTeam() {
+    const std::vector<std::string> team = tournamentTeam();
+    if (team.empty()) return;
     const std::map<std::string, std::int32_t> prices = shelf();
-    if (!prices.count(kTeamBook)) return;
-    std::vector<std::string> team = strongestFirst(studentNames());
-    team.resize(std::min(team.size(), std::size_t{clsUnitData::Positions}));
-    for (const std::string& student : team)
-        give(student, kTeamBook, prices.at(kTeamBook));
+    if (!prices.count(kPickMeUp)) return;
+    for (const std::string& name : team) {
+        clsStudent* member = nullptr;
+        if (!managers(data()).students().GetStudent(name, member)) continue;
+        // Only while the medicine works without side effects.
+        while (member->Condition() > 0 && member->MedicTolerance() + kPickMeUpLoad < member->MedicUpper() &&
+               data().GetMoney() - prices.at(kPickMeUp) >= kReserve &&
+               data().SetItemChange(kPickMeUp, kBuy, 1)) {
+            data().SetUseConsumeItem(name, kPickMeUp);
+            noteBookGiven(kPickMeUp);
+        }
+    }
 }
 
 void DedicatedPlayer::bookCamp() {
@@ -360,6 +382,10 @@ void DedicatedPlayer::notePlacing() {
     Record& record = records_[{tournamentRank_, tournamentType_}];
     ++record.entered;
     record.rounds += rounds == kRounds.end() ? 0 : rounds->second;
+}
+
+double DedicatedPlayer::teamWorth(const clsStudent& student) const {
+    return BalancePlayer::teamWorth(student) * (1 - kConditionStepShare * student.Condition());
 }
 
 std::string DedicatedPlayer::battleItem(const std::string& quest) {

@@ -13,19 +13,28 @@
 // the limit, every permit and building it can pay for (the guidance room
 // first), the scout reaching the best families the school draws, sponsors,
 // career guidance of each leaver to the course worth most rank-up points
-// that will take it, the shop's books for those guided and for the team,
+// that will take it, the shop's books for those guided, a pick-me-up for
+// the tournament team,
 // the dearest camp it can spare, the sensible timetable with the lessons
 // of a tactician's abilities and of the four weapon arts, every tournament
 // in the formation that last won that month's field (the next strongest
 // after a loss), battle items, quests every week, skills used in battle.
 class DedicatedPlayer : public SensiblePlayer {
   public:
+    // The share of the class at or below the level the lessons are fitted to.
+    static constexpr double kFitShare = 0.65;
+
     explicit DedicatedPlayer(BalanceGame& game);
 
   protected:
     void beforeDay() override;
     std::string formation(const std::vector<std::string>& members, const std::string& quest) override;
     std::string battleItem(const std::string& quest) override;
+    // The summed abilities, less a share for each step of poorer condition:
+    // the team fights in the condition of its worst member.
+    double teamWorth(const clsStudent& student) const override;
+    // The lessons lean to the older students, who fight.
+    double fitShare() const override { return kFitShare; }
 
   private:
     void hireBestTeachers();
@@ -42,7 +51,8 @@ class DedicatedPlayer : public SensiblePlayer {
     // least two), the one of most base points among equals; none without one.
     std::string widestLesson(const std::vector<std::int16_t>& abilities);
     void equipLeavers();
-    void strengthenTeam();
+    // Before a tournament, lifts the condition of the team it would take.
+    void refreshTeam();
     // The item shop's shelf: each item's price.
     std::map<std::string, std::int32_t> shelf();
     // Buys the item and gives it to the student, once, when the money allows.

@@ -2,7 +2,6 @@
 #include "balance/balance_table.h"
 #include "balance/dedicated_player.h"
 #include "balance/saver_player.h"
-#include "school/permits/permit_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +22,17 @@ void printEndings(const StrategyRuns& s) {
                   << ", " << run.booksGiven.size() << " books given\n";
 }
 
-TEST(LongRun, TheFirstEndingComesToADedicatedSchool) {
+TEST(LongRun, BothEndingsComeToADedicatedSchool) {
     const StrategyRuns dedicated = playSeeds(
         "dedicated", [](BalanceGame& game) { return std::make_unique<DedicatedPlayer>(game); }, kSeeds,
         balance_calendar::kLongRunYears);
     printEndings(dedicated);
 
     // A committed school reaches rank C in its fourth to seventh year in
-    // most games, and rank B later on.
+    // most games, and later, at rank S, wins enough in one year for the
+    // second ending in its eighth to fourteenth year in most games.
     EXPECT_GE(endingsWithin(dedicated, &BalanceRun::endingYear, 4, 7), 8);
-    EXPECT_GE(dedicated.count([](const BalanceRun& r) { return r.highestRank >= school_rank::kB; }), 6);
+    EXPECT_GE(endingsWithin(dedicated, &BalanceRun::secondEndingYear, 8, 14), 7);
 }
 
 TEST(LongRun, ShoppingAloneReachesNoEnding) {

@@ -50,7 +50,7 @@ std::vector<std::string> SensiblePlayer::battleLessons() {
         if (std::find(kBattleAbilities.begin(), kBattleAbilities.end(), lesson.ability) ==
             kBattleAbilities.end())
             continue;
-        const std::int16_t median = medianLevel(lesson.ability);
+        const std::int16_t median = levelAt(lesson.ability, fitShare());
         if (lesson.need > median) continue;
         // The player's estimate of the lesson's worth: its base points, raised
         // by how far the median student and the best teacher stand above its need.

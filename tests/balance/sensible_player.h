@@ -16,4 +16,6 @@ class SensiblePlayer : public BalancePlayer {
     // For every battle ability, the bookable lesson that teaches the class's
     // median student most.
     std::vector<std::string> battleLessons();
+    // The share of the class whose level the lessons are fitted to.
+    virtual double fitShare() const { return 0.5; }
 };

@@ -116,6 +116,29 @@ TEST_F(Course, EnableCourseAdmitsByAbilityPartOrOrigin) {
         EXPECT_EQ(course.EnableCourse(*student(c.origin, c.course, c.levels)), c.admitted) << c.label;
 }
 
+// Guidance weighs a course before the student has it: the rule of the course
+// asked about holds, whatever course the student decided.
+TEST_F(Course, AdmitsJudgesTheCourseAskedAboutNotTheDecidedOne) {
+    struct {
+        const char* label;
+        const char* origin;
+        int decided;
+        Levels levels;
+        int asked;
+        bool admitted;
+    } cases[] = {
+        {"farmer at the tactician's minimums, decided farmer", "農民", 12, kTactician, 1, true},
+        {"farmer one history point short, decided farmer", "農民", 12, with(kTactician, {kHistory, 49}), 1,
+         false},
+        {"noble with no course decided", "貴族", 0, {}, 1, true},
+        {"knight-born, decided tactician, asked knight", "騎士", 1, {}, 2, true},
+        {"knight-born, asked tactician", "騎士", 2, {}, 1, false},
+        {"farmer asked the withdrawal course", "農民", 12, kTactician, 15, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(course.Admits(*student(c.origin, c.decided, c.levels), c.asked), c.admitted) << c.label;
+}
+
 TEST_F(Course, ChangeCourseAppliesTheTargetsAbilityRuleOnly) {
     const Levels merchant = {{kIntention, 35}, {kPropriety, 35}, {kCharm, 20}, {kLuck, 20}};
     const Levels master = {
