@@ -13,7 +13,9 @@
 namespace {
 
 // A new player's whole first year, April to March, with the real master data
-// and every battle fought by the rules, without a screen or waits.
+// and every battle fought by the rules, without a screen or waits. The time
+// includes the player's own invariant check after every day: the harness's
+// cost, not the game's.
 void BM_HeadlessFirstYear(benchmark::State& state) {
     using host::runtime::ScopedInstall;
     // The benchmarks live in bench/ of the build folder; Data/ is beside the game.

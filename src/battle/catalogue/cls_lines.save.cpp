@@ -33,8 +33,7 @@ void clsLines::SetSaveData(std::string_view text) {
 std::vector<std::int16_t> clsLines::snapshot() const {
     std::vector<std::int16_t> counts;
     counts.reserve(static_cast<std::size_t>(clMonster.count()));
-    for (const clsMonster& monster : clMonster)
-        counts.push_back(monster.Count());
+    clMonster.forEach([&](const clsMonster& monster) { counts.push_back(monster.Count()); });
     return counts;
 }
 

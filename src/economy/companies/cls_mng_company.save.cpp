@@ -41,8 +41,7 @@ void clsMngCompany::SetSaveData(std::string_view text) {
 std::vector<clsCompany::SavedState> clsMngCompany::snapshot() const {
     std::vector<clsCompany::SavedState> states;
     states.reserve(static_cast<std::size_t>(Companies_.count()));
-    for (const clsCompany& company : Companies_)
-        states.push_back(company.State());
+    Companies_.forEach([&](const clsCompany& company) { states.push_back(company.State()); });
     return states;
 }
 

@@ -94,6 +94,19 @@ template <class T> class Collection {
         byKey_.clear();
     }
 
+    // Visits every element in order without the iterator's hold on each
+    // node: only for a visit that neither adds nor removes elements.
+    template <class Visit> void forEach(Visit&& visit) {
+        for (const auto& node : nodes_)
+            visit(node->value);
+    }
+    template <class Visit> void forEach(Visit&& visit) const {
+        for (const auto& node : nodes_) {
+            const T& value = node->value;
+            visit(value);
+        }
+    }
+
     class iterator {
       public:
         using value_type = T;

@@ -205,8 +205,7 @@ clsSystem::Snapshot clsSystem::snapshot() const {
     eachField(*this, taken, host::runtime::takeField);
     taken.permit = cSchoolPermit.snapshot();
     taken.questCounts.reserve(static_cast<std::size_t>(Quests.count()));
-    for (const clsQuest& quest : Quests)
-        taken.questCounts.push_back(quest.Count());
+    Quests.forEach([&](const clsQuest& quest) { taken.questCounts.push_back(quest.Count()); });
     return taken;
 }
 

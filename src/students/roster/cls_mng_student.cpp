@@ -208,7 +208,7 @@ std::int16_t clsMngStudent::GetGrowthValue(const std::string& growthType, std::i
 
 std::vector<std::string> clsMngStudent::rosterNames() const {
     std::vector<std::string> names;
-    for (const auto& student : students_)
-        names.push_back(student->Name());
+    names.reserve(static_cast<std::size_t>(students_.count()));
+    students_.forEach([&](const auto& student) { names.push_back(student->Name()); });
     return names;
 }

@@ -173,11 +173,9 @@ void clsMngStudent::Study(std::int16_t DayofWeek, std::int16_t Number) {
 
 // Neither reports nor waits, so the roster cannot change under the loop.
 void clsMngStudent::PhysicalRecover(std::int32_t pMethod, std::int16_t Value) {
-    for (const auto& student : students_)
-        student->CalcPhysical(pMethod, Value);
+    students_.forEach([&](const auto& student) { student->CalcPhysical(pMethod, Value); });
 }
 
 void clsMngStudent::CalcDissatisfaction(std::int32_t pMethod, std::int16_t Value) {
-    for (const auto& student : students_)
-        student->CalcDissatisfaction(pMethod, Value);
+    students_.forEach([&](const auto& student) { student->CalcDissatisfaction(pMethod, Value); });
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace host::runtime;
 using testsupport::errorOf;
 
@@ -88,4 +91,31 @@ TEST(Collection, ClearDuringIterationEndsIt) {
         c.clear();
     }
     EXPECT_EQ(visits, 1);
+}
+
+TEST(Collection, ForEachAndACopyFollowTheOrderAndTheKeys) {
+    Collection<int> c(KeyFold::IgnoreCase);
+    c.add(1, "a");
+    c.add(3, "C");
+    c.addBefore(2, "b", "C");
+    c.addBefore(0, "", 1);
+    c.remove("b");
+    c.forEach([](int& v) { v *= 10; });
+    std::vector<int> visited;
+    std::as_const(c).forEach([&](const int& v) { visited.push_back(v); });
+    EXPECT_EQ(visited, (std::vector<int>{0, 10, 30}));
+    EXPECT_EQ(visited, values(c));
+
+    Collection<int> copy = c.copied([](int v) { return v + 1; });
+    EXPECT_EQ(values(copy), (std::vector<int>{1, 11, 31}));
+    EXPECT_EQ(copy.item("c"), 31);
+    EXPECT_EQ(copy.keyAt(1), "");
+    EXPECT_EQ(errorOf([&] { copy.add(5, "A"); }), ErrorNumber::DuplicateKey);
+    EXPECT_EQ(c.item("a"), 10) << "the copy is its own";
+
+    Collection<int> exact;
+    exact.add(1, "Abc");
+    EXPECT_EQ(exact.item("Abc"), 1);
+    EXPECT_EQ(exact.find("abc"), nullptr);
+    EXPECT_EQ(errorOf([&] { exact.item("ABC"); }), ErrorNumber::InvalidCall);
 }
