@@ -42,6 +42,8 @@ BENCHMARK(BM_LabelHoverRedraw)->Unit(benchmark::kMicrosecond);
 
 // A long bottom-aligned report set as the battle log sets it: the whole text
 // laid out into the text picture, then scrolled to its end line by line.
+// Two reports differing in their first line take turns, so that each is
+// laid out anew.
 static void BM_MessageBoxLongReport(benchmark::State& state) {
     Screen on;
     host::ui::PictureBox& screen = on.screen;
@@ -51,12 +53,17 @@ static void BM_MessageBoxLongReport(benchmark::State& state) {
     box.FontSize(14);
     box.VerticalAlignment(1);
     box.BackImageCopy(screen.hDC(), 20, 360);
-    std::string report;
-    for (int i = 0; i < state.range(0); ++i)
-        report += (i ? "\r\n" : "") + std::string("左の山田太郎の攻撃！右の聖林学園の佐藤花子に") +
-                  std::to_string(i) + "のダメージを与えた。佐藤花子は混乱した。";
-    for (auto _ : state)
-        box.Text(report);
+    std::string reports[2];
+    for (int turn = 0; turn < 2; ++turn)
+        for (int i = 0; i < state.range(0); ++i)
+            reports[turn] += std::string(i ? "\r\n" : "") + (turn && i == 0 ? "右の" : "左の") +
+                             "山田太郎の攻撃！右の聖林学園の佐藤花子に" + std::to_string(i) +
+                             "のダメージを与えた。佐藤花子は混乱した。";
+    int turn = 0;
+    for (auto _ : state) {
+        box.Text(reports[turn]);
+        turn = 1 - turn;
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_MessageBoxLongReport)->Arg(50)->Arg(400)->Unit(benchmark::kMillisecond);

@@ -136,6 +136,8 @@ class ctrGraphicalMSG : public host::ui::OwnerDrawn<MSGSettings>,
     void drawBox();
     void drawFrame();
     void layOut();
+    // Whether the text is the laid-out one or goes on from it after a line break.
+    bool goesOnFrom(const std::string& laid) const;
     void placeThumb();
     void hideThumb();
     void drawLines();
@@ -156,6 +158,7 @@ class ctrGraphicalMSG : public host::ui::OwnerDrawn<MSGSettings>,
     // The last layout: each source line wrapped, the rows it takes, and how
     // its text is drawn.
     std::shared_ptr<const host::gdi::Font> font_;
+    std::string laidText_;
     std::vector<host::gdi::WrappedText> lines_;
     std::vector<int> bands_;
     int textLeft_ = 0;

@@ -9,6 +9,8 @@
 #include "host/gdi/draw_text.h"
 #include "host/runtime/strings.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -53,6 +55,12 @@ void drawMaskBands(host::gdi::DeviceContext& mask, const std::shared_ptr<const h
 
 } // namespace
 
+bool ctrGraphicalMSG::goesOnFrom(const std::string& laid) const {
+    const std::string& text = settings.Text;
+    return text == laid || (text.size() >= laid.size() + 2 && text.starts_with(laid) &&
+                            text.compare(laid.size(), 2, "\r\n") == 0);
+}
+
 int ctrGraphicalMSG::textWidth() const {
     return Width() - 2 * settings.FrameSize - kThumbWidth;
 }
@@ -60,21 +68,36 @@ int ctrGraphicalMSG::textWidth() const {
 void ctrGraphicalMSG::layOut() {
     const int tw = textWidth();
     const int frame = settings.FrameSize;
-    font_ = CreateFontHandle(settings.FontSize, false, "");
+    auto font = CreateFontHandle(settings.FontSize, false, "");
+
+    // A text that goes on from the last one laid out, in the same font and
+    // width, keeps that one's lines; only the lines after it are wrapped.
+    const bool goesOn = laidOut_ && font == font_ && tw == textRight_ && frame + kTextInset == textLeft_ &&
+                        goesOnFrom(laidText_);
+    std::vector<std::string> newLines;
+    if (!goesOn) {
+        font_ = std::move(font);
+        lines_.clear();
+        bands_.clear();
+        lineCount_ = 0;
+        newLines = host::runtime::Split(settings.Text, "\r\n");
+    } else if (settings.Text.size() > laidText_.size()) {
+        // What follows the line break is a line, an empty one too.
+        newLines = host::runtime::Split(std::string_view(settings.Text).substr(laidText_.size() + 2), "\r\n");
+        if (newLines.empty()) newLines.emplace_back();
+    }
 
     // Each source line takes (its one-line width \ TW) + 1 rows, or as many
     // as its wrap really needs when that is more, so no words are cut off.
     // The row height is the font's, also for an empty last line.
     lineHeight_ = font_->height();
-    lines_.clear();
-    bands_.clear();
-    lineCount_ = 0;
-    for (const std::string& line : host::runtime::Split(settings.Text, "\r\n")) {
+    for (const std::string& line : newLines) {
         lines_.push_back(host::gdi::wrapText(*font_, line, tw - frame - kTextInset));
         const int wrappedRows = static_cast<int>(lines_.back().lines.size());
         bands_.push_back(std::max(lines_.back().unwrappedWidth / std::max(tw, 1) + 1, wrappedRows));
         lineCount_ += bands_.back();
     }
+    laidText_ = settings.Text;
     textLeft_ = frame + kTextInset;
     textRight_ = tw;
     ink_ = toolkit::rgbOf(colours_, settings.FontColor);
@@ -160,8 +183,9 @@ void ctrGraphicalMSG::drawLines() {
                           if (y + row < 0 || y + row >= box.height()) continue;
                           const host::gdi::COLORREF* from = viewMask_->bitmap().row(row);
                           host::gdi::COLORREF* into = box.row(y + row);
+                          // Every pixel written, so that the loop vectorises.
                           for (int x = x0; x < x1; ++x)
-                              if (from[x] == host::gdi::kBlack) into[x] = ink;
+                              into[x] = from[x] == host::gdi::kBlack ? ink : into[x];
                       }
                   });
 }

@@ -180,6 +180,60 @@ TEST_F(MessageBoxTest, ALayoutOfTheSameSizeKeepsNothingOfTheLastOne) {
     }
 }
 
+TEST_F(MessageBoxTest, TextGivenStepByStepShowsAsTheLastTextGivenAtOnce) {
+    // Each step sets the font size and the text, as a report that grows
+    // line by line does; the box must then show what a new box shows.
+    struct Step {
+        std::string text;
+        std::int16_t fontSize = 12;
+    };
+    const std::string wrapped = reports(25);
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {.name = "lines appended",
+         .steps = {{"一行目"},
+                   {"一行目\r\n" + wrapped},
+                   {"一行目\r\n" + wrapped + "\r\n"},
+                   {"一行目\r\n" + wrapped + "\r\n\r\n" + numbered(8)}}},
+        {.name = "the same text again", .steps = {{numbered(3)}, {numbered(3)}}},
+        {.name = "a line that grows", .steps = {{"報告"}, {"報告書"}, {"報告書\r"}, {"報告書\r\r\n次"}}},
+        {.name = "a larger font", .steps = {{numbered(2)}, {numbered(3), 16}}},
+        {.name = "another text", .steps = {{numbered(4)}, {"別の\r\n報告"}}},
+    };
+    int placed = 0;
+    for (const auto& c : cases) {
+        auto make = [&] {
+            auto& made = place<ctrGraphicalMSG>(screen, kLeft, kTop + 150, 300, 100,
+                                                "MSGStep" + std::to_string(++placed));
+            made.VerticalAlignment(1);
+            made.BackImageCopy(screen.hDC(), kLeft, kTop + 150);
+            return &made;
+        };
+        ctrGraphicalMSG& stepped = *make();
+        for (const Step& step : c.steps) {
+            stepped.FontSize(step.fontSize);
+            stepped.Text(step.text);
+        }
+        ctrGraphicalMSG& whole = *make();
+        whole.FontSize(c.steps.back().fontSize);
+        whole.Text(c.steps.back().text);
+        ASSERT_EQ(stepped.lineCount(), whole.lineCount()) << c.name;
+        const auto& steppedRows = stepped.GetHDC()->bitmap();
+        const auto& wholeRows = whole.GetHDC()->bitmap();
+        ASSERT_EQ(steppedRows.height(), wholeRows.height()) << c.name;
+        int differing = 0;
+        for (int y = 0; y < steppedRows.height(); ++y)
+            for (int x = 0; x < steppedRows.width(); ++x)
+                differing += steppedRows.pixel(x, y) != wholeRows.pixel(x, y);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 300; ++x)
+                differing += at(stepped, x, y) != at(whole, x, y);
+        EXPECT_EQ(differing, 0) << c.name;
+    }
+}
+
 TEST_F(MessageBoxTest, TextStandsTwoPixelsInFromTheFrame) {
     // Lines that start with characters whose ink reaches their left edge.
     box.Text("|報告\r\n[1] 入学\r\nlong long long long long long long long long long long long line");

@@ -8,6 +8,7 @@
 #include "platform/services/game_services.h"
 
 #include "host/gdi/blit.h"
+#include "host/gdi/color.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -38,6 +39,10 @@ ReportWindow::ReportWindow(FormContext& context) : context_(context) {
 
 void ReportWindow::copyBackground(host::ui::PictureBox& picture, const std::string& pictureName) {
     if (!fresh_) fresh_ = CreateMemoryDC(picture.hDC(), kWidth, kHeight);
+    // What a smaller screen leaves uncovered is white, as in a new picture.
+    const host::gdi::Bitmap& screen = picture.hDC().bitmap();
+    if (screen.width() < kLeft + kWidth || screen.height() < kTop + kHeight)
+        fresh_->bitmap().fill({0, 0, kWidth, kHeight}, host::gdi::kWhite);
     host::gdi::BitBlt(*fresh_, 0, 0, kWidth, kHeight, picture.hDC(), kLeft, kTop, host::gdi::SRCCOPY);
     CopyBackImage(pictureName, *fresh_, kLeft, kTop, kWidth, kHeight, FormControls(context_.form).list());
     // The box keeps its washed copy of a screen that has not changed.

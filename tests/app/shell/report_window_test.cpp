@@ -1,6 +1,7 @@
 #include "shell_game.h"
 
 #include "host/gdi/color.h"
+#include "host/ui/picture_box.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,21 @@ TEST_F(ReportWindowTest, EachLineOverARefreshedBackgroundShowsTheScreenAsItIsThe
     for (std::size_t i = 0; i < screens.size(); ++i)
         for (std::size_t j = 0; j < screens.size(); ++j)
             EXPECT_EQ(looks[i] == looks[j], screens[i] == screens[j]) << "lines " << i << " and " << j;
+}
+
+TEST_F(ReportWindowTest, WhatASmallerPictureLeavesUncoveredIsWhiteBehindTheBox) {
+    paintBehindBox(host::gdi::kWhite);
+    show("白の上", true);
+    const host::gdi::COLORREF onWhite = boxBackground();
+    for (const host::gdi::COLORREF colour : {host::gdi::RGB(200, 0, 0), host::gdi::RGB(0, 0, 200)}) {
+        paintBehindBox(colour);
+        show("色の上", true);
+    }
+    // Covers only the box's top-left corner, away from the point looked at.
+    host::ui::PictureBox small;
+    small.Move(0, 0, 300, 200);
+    report().ShowReport("小さな絵の上", small, "small", true, false, false);
+    EXPECT_EQ(boxBackground(), onWhite);
 }
 
 TEST_F(ReportWindowTest, AClickClosesTheBoxByTheMessageTypeUnlessACommandRuns) {
