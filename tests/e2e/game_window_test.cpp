@@ -1,8 +1,10 @@
 // The real game started from a fresh folder: its window, its title, its close.
 #include "e2e/game_window.h"
+#include "support/eventually.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -63,8 +65,16 @@ TEST_F(GameWindowTest, ClosingTheWindowWhileTheDaysRunEndsTheGameOnceWithItsSett
     }
     writeLook("e2e_school_main_menu.png", school);
     clickAt(window, 225, 462); // 週末へ: six days, each with its pauses
-    std::this_thread::sleep_for(700ms);
-    writeLook("e2e_days_running.png", grab(window));
+    // The days run once the date at the top left has moved on.
+    host::gdi::Bitmap running = school;
+    const auto dateMoved = [&] {
+        running = grab(window);
+        for (int y = 8; y < 32; ++y)
+            if (!std::equal(running.row(y) + 8, running.row(y) + 240, school.row(y) + 8)) return true;
+        return false;
+    };
+    ASSERT_TRUE(testsupport::eventually(dateMoved, 60s));
+    writeLook("e2e_days_running.png", running);
     const std::set<Window> before = visibleWindows();
     closeWindow(window);
     ASSERT_NE(answerQuitQuestion(before), 0u) << "closing a game in play asks first";
