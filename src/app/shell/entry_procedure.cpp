@@ -45,7 +45,8 @@ std::filesystem::path startupLockFile() {
 
 int Main(const OpenWindow& openWindow, host::sys::MessageBoxes& boxes,
          const std::function<void(host::ui::Form&)>& watch,
-         const std::function<void(host::ui::Form&)>& loaded) {
+         const std::function<void(host::ui::Form&)>& loaded,
+         const std::shared_ptr<KeptImageRecords>& keptImages) {
     auto lock = host::sys::StartupLock::acquire(startupLockFile());
     if (!lock) return 0;
 
@@ -57,6 +58,7 @@ int Main(const OpenWindow& openWindow, host::sys::MessageBoxes& boxes,
         return 1;
     }
     frmMain form(*window, boxes);
+    form.ShareDecodedImages(keptImages);
     if (watch) watch(form.form());
     const auto doEvents = [&form] { form.DoEvents(); };
     auto previousServices = installedServices.install(std::make_unique<StandardServices>(boxes, doEvents));

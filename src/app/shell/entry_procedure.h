@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class KeptImageRecords;
+
 namespace mdlQuorvel {
 
 // Opens the game's window; called once start-up holds its lock.
@@ -25,9 +27,12 @@ std::filesystem::path startupLockFile();
 // reason, and ends the program with 1. watch, when given, is handed the main
 // form's window root as soon as it exists (tests drive the game through it);
 // loaded, when given, is handed the window root once the form has loaded
-// (the game binary adds its developer buttons there).
+// (the game binary adds its developer buttons there). keptImages, when
+// given, holds the pictures decoded by earlier starts in this process
+// (frmMain::ShareDecodedImages).
 int Main(const OpenWindow& openWindow, host::sys::MessageBoxes& boxes,
          const std::function<void(host::ui::Form&)>& watch = {},
-         const std::function<void(host::ui::Form&)>& loaded = {});
+         const std::function<void(host::ui::Form&)>& loaded = {},
+         const std::shared_ptr<KeptImageRecords>& keptImages = nullptr);
 
 } // namespace mdlQuorvel

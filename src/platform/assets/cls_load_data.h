@@ -37,7 +37,8 @@ class clsLoadData {
     // As many threads as the process has cores to run on.
     static unsigned DefaultDecodeThreads();
     // With kept, the pictures are copies of the records as kept made them
-    // (made by the first load that asks for each), not decoded again.
+    // (made by the first load that asks for each), not decoded again, and
+    // none is made ahead.
     explicit clsLoadData(unsigned decodeThreads = DefaultDecodeThreads(),
                          std::shared_ptr<KeptImageRecords> kept = nullptr)
         : decodeThreads_(decodeThreads), kept_(std::move(kept)) {}

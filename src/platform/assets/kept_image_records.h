@@ -9,9 +9,10 @@
 
 // The records of the image archive as they were first made, kept read-only
 // and handed out as copies: for a process that loads the same unchanging
-// archive into one picture store after another (the screen tests start the
-// whole game for each test). Each copy has a picture of its own; the record
-// is made once, by the first thread that asks for it.
+// archive into one picture store after another, its pictures made alike
+// (the screen tests start the whole game for each test). Each copy has a
+// picture of its own; the record is made once, by the first thread that
+// asks for it.
 class KeptImageRecords {
   public:
     KeptImageRecords();

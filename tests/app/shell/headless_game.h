@@ -2,6 +2,7 @@
 
 #include "find_control.h"
 #include "program_folder.h"
+#include "shared_game_assets.h"
 
 #include "app/shell/entry_procedure.h"
 
@@ -133,7 +134,7 @@ class HeadlessGame : public testing::Test {
                 window_ = window.get();
                 return window;
             },
-            boxes, [this](host::ui::Form& form) { window_->form = &form; });
+            boxes, [this](host::ui::Form& form) { window_->form = &form; }, {}, keptImages);
     }
     // The form of the running program (its window's root).
     host::ui::Form& form() { return *window_->form; }
@@ -154,6 +155,8 @@ class HeadlessGame : public testing::Test {
     host::runtime::ScopedInstall<host::sound::AudioDevice> audio{host::sound::installedAudioDevice,
                                                                  std::make_unique<SilentAudioDevice>()};
     host::sys::ScriptedMessageBoxes boxes;
+    // The pictures decoded by the games this test program started before.
+    std::shared_ptr<KeptImageRecords> keptImages = sharedDecodedImages();
     int windowsOpened = 0;
     WatchedWindow* window_ = nullptr;
 };

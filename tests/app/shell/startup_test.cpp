@@ -47,6 +47,9 @@ ctrGraphicalLabelLite& label(host::ui::Form& form, const std::string& name) {
 
 class StartupTest : public HeadlessGame {
   protected:
+    // The game starts as the program does: each start decodes its own pictures.
+    StartupTest() { keptImages = nullptr; }
+
     // Runs to the title, lets the test look, then closes the window.
     int runToTitle(const std::function<void(host::ui::Form&)>& atTitle) {
         bool looked = false;
