@@ -42,7 +42,7 @@ std::shared_ptr<const clsMngSchedule::Values> clsMngSchedule::values() const {
 }
 
 void clsMngSchedule::SetSaveData(std::string_view sData) {
-    auto parts = host::runtime::Split(sData, "\\");
+    const auto parts = host::runtime::SplitViews(sData, "\\");
     if (parts.size() != SlotCount)
         throw RuntimeError(ErrorNumber::InvalidCall, "a timetable of " + std::to_string(parts.size()) +
                                                          " slots, not " + std::to_string(SlotCount));
