@@ -67,6 +67,10 @@ std::vector<std::string_view> SplitFieldViews(std::string_view text, std::string
 
 std::string Join(const std::vector<std::string>& parts, std::string_view delimiter) {
     std::string out;
+    std::size_t size = parts.empty() ? 0 : delimiter.size() * (parts.size() - 1);
+    for (const std::string& part : parts)
+        size += part.size();
+    out.reserve(size);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (i > 0) out += delimiter;
         out += parts[i];

@@ -18,14 +18,10 @@ std::string periodName(const clsClassSchedule& slot) {
 }
 
 template <class Range, class Text> std::string joinLines(const Range& range, Text text) {
-    std::string lines;
-    bool first = true;
-    for (const auto& entry : range) {
-        if (!first) lines += "\r\n";
-        first = false;
-        lines += text(entry);
-    }
-    return lines;
+    std::vector<std::string> lines;
+    for (const auto& entry : range)
+        lines.push_back(text(entry));
+    return host::runtime::Join(lines, "\r\n");
 }
 
 } // namespace
