@@ -17,8 +17,16 @@ std::string periodName(const clsClassSchedule& slot) {
            "時間目";
 }
 
+template <class T> std::size_t entries(const host::runtime::Collection<T>& list) {
+    return static_cast<std::size_t>(list.count());
+}
+template <class T, std::size_t N> std::size_t entries(const std::array<T, N>&) {
+    return N;
+}
+
 template <class Range, class Text> std::string joinLines(const Range& range, Text text) {
     std::vector<std::string> lines;
+    lines.reserve(entries(range));
     for (const auto& entry : range)
         lines.push_back(text(entry));
     return host::runtime::Join(lines, "\r\n");
