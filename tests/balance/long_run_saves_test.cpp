@@ -11,9 +11,8 @@
 
 namespace {
 
-// One seed each: the round trips of every Saturday cost five times the play
-// of the years, and CI's time holds one seed of each player.
-const std::vector<std::uint32_t> kSeeds = {11};
+// The first three seeds of the long-run players, each saved and loaded back.
+const std::vector<std::uint32_t> kSeeds = {11, 23, 37};
 
 template <class Player> PlayerMaker maker() {
     return [](BalanceGame& game) { return std::make_unique<Player>(game); };
