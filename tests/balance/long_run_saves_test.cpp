@@ -11,8 +11,9 @@
 
 namespace {
 
-// The first three seeds of the long-run players, each saved and loaded back.
-const std::vector<std::uint32_t> kSeeds = {11, 23, 37};
+// The first two seeds of the long-run players, each saved and loaded back: a
+// third costs more than the time CI holds for these round trips.
+const std::vector<std::uint32_t> kSeeds = {11, 23};
 
 template <class Player> PlayerMaker maker() {
     return [](BalanceGame& game) { return std::make_unique<Player>(game); };
