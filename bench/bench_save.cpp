@@ -1,8 +1,10 @@
 // Saving the running game to a slot and loading it back: the load builds its
 // staged facade from Data/Data.kpz, as the game does.
+#include "support/facade_managers.h"
 #include "support/fake_game_host.h"
 
 #include "host/sys/paths.h"
+#include "host/text/width.h"
 #include "platform/files/cls_file.h"
 #include "platform/files/gfile.h"
 #include "platform/masterdata/load_game_data.h"
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -59,5 +62,36 @@ void BM_LoadSlot(benchmark::State& state) {
         benchmark::DoNotOptimize(game.data.LoadSaveData(1));
 }
 BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond);
+
+// A grown school: thirty admitted students, whose records are most of the
+// save, named in wide characters as the game names them.
+void admitStudents(clsData& data, int count) {
+    clsMngStudent& students = managers(data).students();
+    for (int i = 0; i < count; ++i) {
+        clsCreateStudentData batch;
+        batch.Scout(clsScoutData{});
+        const std::string name = "生徒" + host::text::toWide(std::to_string(i));
+        batch.StudentName(name);
+        students.CreateStudent(batch);
+        students.SetNewStudent(name);
+    }
+}
+
+void BM_SaveSlotOfGrownSchool(benchmark::State& state) {
+    Game game;
+    admitStudents(game.data, 30);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game.data.SaveSaveData(1));
+}
+BENCHMARK(BM_SaveSlotOfGrownSchool)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSlotOfGrownSchool(benchmark::State& state) {
+    Game game;
+    admitStudents(game.data, 30);
+    game.data.SaveSaveData(1);
+    for (auto _ : state)
+        if (!game.data.LoadSaveData(1)) state.SkipWithError("the grown school's save was refused");
+}
+BENCHMARK(BM_LoadSlotOfGrownSchool)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -11,9 +11,9 @@
 
 namespace {
 
-// One seed each: the round trips of every Saturday cost five times the play
-// of the years, and CI's time holds one seed of each player.
-const std::vector<std::uint32_t> kSeeds = {11};
+// The first two seeds of the long-run players, each saved and loaded back: a
+// third costs more than the time CI holds for these round trips.
+const std::vector<std::uint32_t> kSeeds = {11, 23};
 
 template <class Player> PlayerMaker maker() {
     return [](BalanceGame& game) { return std::make_unique<Player>(game); };

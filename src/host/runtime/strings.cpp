@@ -4,16 +4,29 @@
 
 namespace host::runtime {
 
-std::vector<std::string> Split(std::string_view text, std::string_view delimiter, int limit) {
-    std::vector<std::string> parts;
+namespace {
+
+template <class Part>
+std::vector<Part> splitInto(std::string_view text, std::string_view delimiter, int limit) {
+    std::vector<Part> parts;
     if (text.empty() || limit == 0) return parts;
     if (delimiter.empty()) {
         parts.emplace_back(text);
         return parts;
     }
+    // Most records cut at one character, which memchr finds fastest.
+    const auto next = [&](std::size_t from) {
+        return delimiter.size() == 1 ? text.find(delimiter.front(), from) : text.find(delimiter, from);
+    };
+    std::size_t count = 1;
+    for (std::size_t at = next(0);
+         at != std::string_view::npos && (limit < 0 || count < static_cast<std::size_t>(limit));
+         at = next(at + delimiter.size()))
+        ++count;
+    parts.reserve(count);
     std::size_t start = 0;
     while (limit < 0 || static_cast<int>(parts.size()) < limit - 1) {
-        std::size_t at = text.find(delimiter, start);
+        std::size_t at = next(start);
         if (at == std::string_view::npos) break;
         parts.emplace_back(text.substr(start, at - start));
         start = at + delimiter.size();
@@ -22,17 +35,42 @@ std::vector<std::string> Split(std::string_view text, std::string_view delimiter
     return parts;
 }
 
-std::vector<std::string> SplitFields(std::string_view text, std::string_view delimiter, std::size_t minimum,
-                                     std::string_view what, int limit) {
-    auto parts = Split(text, delimiter, limit);
+template <class Part>
+std::vector<Part> splitFieldsInto(std::string_view text, std::string_view delimiter, std::size_t minimum,
+                                  std::string_view what, int limit) {
+    auto parts = splitInto<Part>(text, delimiter, limit);
     if (parts.size() < minimum)
         throw RuntimeError(ErrorNumber::SubscriptOutOfRange,
                            std::string(what) + " has fewer than " + std::to_string(minimum) + " fields");
     return parts;
 }
 
+} // namespace
+
+std::vector<std::string> Split(std::string_view text, std::string_view delimiter, int limit) {
+    return splitInto<std::string>(text, delimiter, limit);
+}
+
+std::vector<std::string> SplitFields(std::string_view text, std::string_view delimiter, std::size_t minimum,
+                                     std::string_view what, int limit) {
+    return splitFieldsInto<std::string>(text, delimiter, minimum, what, limit);
+}
+
+std::vector<std::string_view> SplitViews(std::string_view text, std::string_view delimiter, int limit) {
+    return splitInto<std::string_view>(text, delimiter, limit);
+}
+
+std::vector<std::string_view> SplitFieldViews(std::string_view text, std::string_view delimiter,
+                                              std::size_t minimum, std::string_view what, int limit) {
+    return splitFieldsInto<std::string_view>(text, delimiter, minimum, what, limit);
+}
+
 std::string Join(const std::vector<std::string>& parts, std::string_view delimiter) {
     std::string out;
+    std::size_t size = parts.empty() ? 0 : delimiter.size() * (parts.size() - 1);
+    for (const std::string& part : parts)
+        size += part.size();
+    out.reserve(size);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (i > 0) out += delimiter;
         out += parts[i];

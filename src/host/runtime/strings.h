@@ -15,6 +15,12 @@ std::vector<std::string> Split(std::string_view text, std::string_view delimiter
 std::vector<std::string> SplitFields(std::string_view text, std::string_view delimiter, std::size_t minimum,
                                      std::string_view what, int limit = -1);
 
+// Split and SplitFields as views into the text, for parsers that copy only
+// what they keep; the views live as long as the text.
+std::vector<std::string_view> SplitViews(std::string_view text, std::string_view delimiter, int limit = -1);
+std::vector<std::string_view> SplitFieldViews(std::string_view text, std::string_view delimiter,
+                                              std::size_t minimum, std::string_view what, int limit = -1);
+
 std::string Join(const std::vector<std::string>& parts, std::string_view delimiter);
 
 // Pattern match with "*" (any run) and "?" (one character, counted in code points).

@@ -2,6 +2,7 @@
 
 #include "host/runtime/convert.h"
 #include "host/runtime/strings.h"
+#include "host/text/utf.h"
 #include "host/text/width.h"
 
 #include <atomic>
@@ -12,6 +13,21 @@ namespace {
 
 // The last revision drawn; records as constructed hold 0.
 std::atomic<std::uint64_t> lastRevision{0};
+
+// Whether widening would give the text back unchanged: well-formed UTF-8
+// with no ASCII from the space on and nothing from the half- and full-width
+// forms block. Saved names mostly are, and a slot holds four of them.
+bool alreadyWide(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t c = host::text::nextCodePoint(text, pos);
+        if ((c >= 0x20 && c <= 0x7E) || (c >= 0xFF00 && c <= 0xFFFF)) return false;
+    }
+    return true;
+}
+
+std::string widened(std::string_view text) {
+    return alreadyWide(text) ? std::string(text) : host::text::toWide(text);
+}
 
 } // namespace
 
@@ -26,15 +42,15 @@ bool clsClassSchedule::operator==(const clsClassSchedule& other) const {
 }
 
 void clsClassSchedule::SetSaveData(std::string_view sData) {
-    auto fields = host::runtime::SplitFields(sData, ";", 7, "timetable slot");
+    const auto fields = host::runtime::SplitFieldViews(sData, ";", 7, "timetable slot");
     clsClassSchedule parsed;
-    parsed.dayofWeek_ = host::runtime::CInt(std::string_view(fields[0]));
-    parsed.number_ = host::runtime::CInt(std::string_view(fields[1]));
-    parsed.className_ = host::text::toWide(fields[2]);
-    parsed.classTeacher_ = host::text::toWide(fields[3]);
-    parsed.useItem_ = host::text::toWide(fields[4]);
+    parsed.dayofWeek_ = host::runtime::CInt(fields[0]);
+    parsed.number_ = host::runtime::CInt(fields[1]);
+    parsed.className_ = widened(fields[2]);
+    parsed.classTeacher_ = widened(fields[3]);
+    parsed.useItem_ = widened(fields[4]);
     parsed.classType_ = host::runtime::CLng(fields[5]);
-    parsed.studentName_ = host::text::toWide(fields[6]);
+    parsed.studentName_ = widened(fields[6]);
     *this = std::move(parsed);
     revision_.renew();
 }

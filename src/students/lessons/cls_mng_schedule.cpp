@@ -49,7 +49,7 @@ clsMngSchedule::currentValues(const Slots& slots, std::shared_ptr<const Values>&
 }
 
 void clsMngSchedule::SetSaveData(std::string_view sData) {
-    auto parts = host::runtime::Split(sData, "\\");
+    const auto parts = host::runtime::SplitViews(sData, "\\");
     if (parts.size() != SlotCount)
         throw RuntimeError(ErrorNumber::InvalidCall, "a timetable of " + std::to_string(parts.size()) +
                                                          " slots, not " + std::to_string(SlotCount));

@@ -17,15 +17,19 @@ std::string periodName(const clsClassSchedule& slot) {
            "時間目";
 }
 
+template <class T> std::size_t entries(const host::runtime::Collection<T>& list) {
+    return static_cast<std::size_t>(list.count());
+}
+template <class T, std::size_t N> std::size_t entries(const std::array<T, N>&) {
+    return N;
+}
+
 template <class Range, class Text> std::string joinLines(const Range& range, Text text) {
-    std::string lines;
-    bool first = true;
-    for (const auto& entry : range) {
-        if (!first) lines += "\r\n";
-        first = false;
-        lines += text(entry);
-    }
-    return lines;
+    std::vector<std::string> lines;
+    lines.reserve(entries(range));
+    for (const auto& entry : range)
+        lines.push_back(text(entry));
+    return host::runtime::Join(lines, "\r\n");
 }
 
 } // namespace
@@ -37,13 +41,14 @@ std::string clsMngStudent::GetSaveData() const {
 }
 
 void clsMngStudent::SetSaveData(std::string_view sData) {
-    using host::runtime::Split;
-    const auto sections = host::runtime::SplitFields(sData, "/", kSections, "student save text", kSections);
+    using host::runtime::SplitViews;
+    const auto sections =
+        host::runtime::SplitFieldViews(sData, "/", kSections, "student save text", kSections);
 
     // Everything is read into new records first; the manager changes only
     // once the whole text has been read.
     StudentList students;
-    for (const auto& line : Split(sections[0], "\r\n")) {
+    for (const auto& line : SplitViews(sections[0], "\r\n")) {
         auto student = attach(std::make_unique<clsStudent>());
         student->SetSaveData(line);
         const std::string name = student->Name();
@@ -51,7 +56,7 @@ void clsMngStudent::SetSaveData(std::string_view sData) {
     }
 
     host::runtime::Collection<clsGraduate> graduates;
-    for (const auto& line : Split(sections[1], "\r\n")) {
+    for (const auto& line : SplitViews(sections[1], "\r\n")) {
         clsGraduate graduate;
         graduate.SetSaveData(line);
         const std::string name = graduate.Name();
@@ -59,13 +64,13 @@ void clsMngStudent::SetSaveData(std::string_view sData) {
     }
 
     const auto unitLines =
-        host::runtime::SplitFields(sections[2], "\r\n", SavedTeams, "saved-team section", SavedTeams);
+        host::runtime::SplitFieldViews(sections[2], "\r\n", SavedTeams, "saved-team section", SavedTeams);
     std::array<clsUnitData, SavedTeams> units;
     for (std::size_t i = 0; i < units.size(); ++i)
         units[i].SetSaveData(unitLines[i]);
 
     std::array<clsClassSchedule, clsMngSchedule::SlotCount> slots;
-    const auto slotLines = Split(sections[3], "\r\n");
+    const auto slotLines = SplitViews(sections[3], "\r\n");
     if (slotLines.size() != slots.size())
         throw host::runtime::RuntimeError(host::runtime::ErrorNumber::InvalidCall,
                                           "the timetable has " + std::to_string(slotLines.size()) +
@@ -78,13 +83,13 @@ void clsMngStudent::SetSaveData(std::string_view sData) {
         if (slots[i].DayofWeek() != weekday || slots[i].Number() != period)
             throw host::runtime::RuntimeError(
                 host::runtime::ErrorNumber::InvalidCall,
-                "timetable line " + std::to_string(i + 1) + " \"" + slotLines[i] + "\" is not weekday " +
-                    std::to_string(weekday) + ", period " + std::to_string(period));
+                "timetable line " + std::to_string(i + 1) + " \"" + std::string(slotLines[i]) +
+                    "\" is not weekday " + std::to_string(weekday) + ", period " + std::to_string(period));
     }
 
     host::runtime::Collection<clsUnitData> questTeams;
     if (!host::runtime::Like(sections[4], "noda*")) {
-        for (const auto& line : Split(sections[4], "\r\n")) {
+        for (const auto& line : SplitViews(sections[4], "\r\n")) {
             clsUnitData team;
             team.SetSaveData(line);
             const std::string quest = team.QuestName();

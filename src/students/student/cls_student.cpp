@@ -42,27 +42,29 @@ void clsStudent::SetSaveData(std::string_view text) {
     using host::runtime::CBool;
     using host::runtime::CInt;
     using host::runtime::CLng;
-    auto f = host::runtime::SplitFields(text, "@", kSaveFields, "student record");
-    auto i16 = [&](std::size_t i) { return CInt(std::string_view(f[i])); };
-    std::int16_t age = i16(1), schoolYear = i16(2);
+    const auto f = host::runtime::SplitFieldViews(text, "@", kSaveFields, "student record");
+    std::int16_t age = CInt(f[1]), schoolYear = CInt(f[2]);
     std::int32_t character = CLng(f[3]);
-    std::int16_t condition = i16(6), physical = i16(7), dissatisfaction = i16(8);
-    std::int16_t medicTolerance = i16(9), medicUpper = i16(10), injury = i16(11);
+    std::int16_t condition = CInt(f[6]), physical = CInt(f[7]), dissatisfaction = CInt(f[8]);
+    std::int16_t medicTolerance = CInt(f[9]), medicUpper = CInt(f[10]), injury = CInt(f[11]);
     bool courseFLG = CBool(f[12]);
     std::int32_t course = CLng(f[13]);
     bool conditionImproving = CBool(f[14]);
     std::int32_t skills = CLng(f[15]);
-    // Both nested texts are tried on spare records first, so a bad one
-    // changes nothing here.
-    clsStudentData{}.SetData(f[16]);
-    clsMngSchedule{}.SetSaveData(f[17]);
+    clsStudentData abilities;
+    abilities.SetData(f[16]);
+    std::string name = host::text::toWide(f[0]);
+    std::string comingFrom = host::text::toWide(f[5]);
+    // The timetable is read last: it changes nothing when it fails, and
+    // nothing after it can fail, so a bad record changes nothing here.
+    cMngSchedule_.SetSaveData(f[17]);
 
-    name_ = host::text::toWide(f[0]);
+    name_ = std::move(name);
     age_ = age;
     schoolYear_ = schoolYear;
     character_ = character;
     growth_ = f[4];
-    comingFrom_ = host::text::toWide(f[5]);
+    comingFrom_ = std::move(comingFrom);
     condition_ = condition;
     physical_ = physical;
     dissatisfaction_ = dissatisfaction;
@@ -73,8 +75,7 @@ void clsStudent::SetSaveData(std::string_view text) {
     course_ = course;
     conditionImproving_ = conditionImproving;
     skills_ = skills;
-    cStudentData_.SetData(f[16]);
-    cMngSchedule_.SetSaveData(f[17]);
+    cStudentData_.SetData(abilities);
 }
 
 std::string clsStudent::GetSaveData() const {

@@ -58,7 +58,7 @@ const char* levelUpSound(std::int32_t n) {
     }
 }
 
-std::vector<std::string> atLeast(std::vector<std::string> parts, std::size_t count) {
+std::vector<std::string_view> atLeast(std::vector<std::string_view> parts, std::size_t count) {
     if (parts.size() < count)
         throw host::runtime::RuntimeError(host::runtime::ErrorNumber::SubscriptOutOfRange,
                                           "ability text has too few parts");
@@ -172,7 +172,7 @@ void clsStudentData::GetExperience(std::int32_t DataType, std::int32_t Target, s
 }
 
 void clsStudentData::SetData(std::string_view text) {
-    auto parts = atLeast(host::runtime::Split(text, ";", 4), 4);
+    auto parts = atLeast(host::runtime::SplitViews(text, ";", 4), 4);
     std::array<Block, 4> parsed{};
     for (std::size_t block = 0; block < parsed.size(); ++block)
         parsed[block] = ParseAbilityBlock(parts[block]);
@@ -233,10 +233,10 @@ void clsStudentData::IncrementBlockValue(std::int32_t block, std::int32_t n) {
 }
 
 clsStudentData::Block clsStudentData::ParseAbilityBlock(std::string_view text) {
-    auto values = atLeast(host::runtime::Split(text, ":", ability::kCount), ability::kCount);
+    auto values = atLeast(host::runtime::SplitViews(text, ":", ability::kCount), ability::kCount);
     Block block{};
     for (int n = 0; n < ability::kCount; ++n)
-        block[n] = host::runtime::CInt(std::string_view(values[n]));
+        block[n] = host::runtime::CInt(values[n]);
     return block;
 }
 

@@ -50,6 +50,8 @@ class clsStudentData {
     // Loading fails with the runtime's error (and changes nothing) on a text
     // with fewer than four blocks, fewer than 17 values or a bad number.
     void SetData(std::string_view text);
+    // Takes the abilities another record has read; Report stays as it is.
+    void SetData(const clsStudentData& read) { blocks_ = read.blocks_; }
     std::string GetData() const;
 
     std::int16_t MaxPhysical() const;

@@ -31,6 +31,31 @@ TEST(Strings, SplitFieldsRefusesShortRecordsNamingThem) {
     EXPECT_THROW(SplitFields("", ",", 1, "row"), RuntimeError);
 }
 
+// The views point into the text itself and cut it exactly where Split does.
+TEST(Strings, SplitViewsCutAsSplitDoesWithoutCopying) {
+    struct Case {
+        std::string text;
+        std::string delimiter;
+        int limit;
+    };
+    for (const Case& c : std::vector<Case>{{"", ",", -1},
+                                           {"a,,b,", ",", -1},
+                                           {"a\r\nb\r\n", "\r\n", -1},
+                                           {"a:b:c:d", ":", 2},
+                                           {"a:b", ":", 0},
+                                           {"春@夏@秋", "@", -1},
+                                           {"abc", "", -1}}) {
+        const auto views = SplitViews(c.text, c.delimiter, c.limit);
+        EXPECT_EQ(Parts(views.begin(), views.end()), Split(c.text, c.delimiter, c.limit)) << c.text;
+        for (std::string_view view : views)
+            EXPECT_TRUE(view.data() >= c.text.data() &&
+                        view.data() + view.size() <= c.text.data() + c.text.size())
+                << c.text;
+    }
+    EXPECT_EQ(SplitFieldViews("a;b;c", ";", 3, "slot").size(), 3U);
+    EXPECT_THROW(SplitFieldViews("a;b", ";", 3, "slot"), RuntimeError);
+}
+
 TEST(Strings, JoinIsTheInverseOfSplit) {
     for (const char* text : {"a,,b,", "x", ",", "春,夏,秋"})
         EXPECT_EQ(Join(Split(text, ","), ","), text);

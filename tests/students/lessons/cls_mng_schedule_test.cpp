@@ -1,6 +1,7 @@
 #include "students/lessons/cls_mng_schedule.h"
 
 #include "host/runtime/strings.h"
+#include "host/text/width.h"
 #include "support/error_of.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,22 @@ TEST(TimetableSlot, SaveTextRoundTripWidensTexts) {
     EXPECT_EQ(slot.ClassType(), 2);
     EXPECT_EQ(slot.StudentName(), "ガク");
     EXPECT_EQ(slot.GetSaveData(), "3;7;ケンジュツ;ダンテ;ＡＢＣ;2;ガク");
+}
+
+// Names already wide are read as they stand; all others exactly as widening
+// makes them, broken UTF-8 included.
+TEST(TimetableSlot, EveryNameReadsAsItsWideForm) {
+    for (const std::string name :
+         {"", "剣術基礎", "ＡＢＣ", "剣 術", "剣術A", "~", "\\", "ｹﾝｼﾞｭﾂ", "剣ｶﾞ", "ﾟ", "\x7F\t", "😀",
+          "\xEF\xBF\xBD", "剣\xE5\x89", "\xED\xA0\x80", "\xC0\xAF", "\xF4\x90\x80\x80", "\xFF"}) {
+        clsClassSchedule slot;
+        slot.SetSaveData("1;1;" + name + ";" + name + ";" + name + ";0;" + name);
+        const std::string wide = host::text::toWide(name);
+        EXPECT_EQ(slot.ClassName(), wide) << name;
+        EXPECT_EQ(slot.ClassTeacher(), wide) << name;
+        EXPECT_EQ(slot.UseItem(), wide) << name;
+        EXPECT_EQ(slot.StudentName(), wide) << name;
+    }
 }
 
 TEST(TimetableSlot, BadSlotTextFailsAndChangesNothing) {
