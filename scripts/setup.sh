@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ lld pkg-config clang-format-14 clang-tidy-14
+  cmake ninja-build clang-14 libclang-rt-14-dev lld pkg-config clang-format-14 clang-tidy-14
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev
   libfreetype-dev fonts-ipafont-gothic

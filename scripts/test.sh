@@ -18,12 +18,14 @@ trap report_time EXIT
 build="${QUORVEL_TEST_BUILD:-$root/build/test}"
 
 bash "$root/scripts/setup.sh"
+# Clang compiles the sanitized build in about half the CPU time GCC takes.
+compiler=(-DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14)
 
 # Every source as .clang-format lays it out (clang-format 14: other versions lay out differently).
 find "$root/src" "$root/tests" "$root/tools" "$root/bench" -name '*.cpp' -o -name '*.h' |
   sort | xargs clang-format-14 --dry-run --Werror
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON -DQUORVEL_WERROR=ON
+cmake -S "$root" -B "$build" -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON -DQUORVEL_WERROR=ON
 cmake --build "$build"
 
 # clang-tidy (the checks of .clang-tidy) over the game's sources as the build
@@ -35,7 +37,7 @@ GLIBC_TUNABLES=glibc.malloc.hugetlb=1 run-clang-tidy-14 -p "$build" -j "$(nproc)
 # The tests that start threads under ThreadSanitizer, in a build of its own
 # that reads the pictures the main build made.
 tsan="$build-tsan"
-cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_TSAN=ON -DQUORVEL_WERROR=ON \
+cmake -S "$root" -B "$tsan" -G Ninja "${compiler[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_TSAN=ON -DQUORVEL_WERROR=ON \
   -DQUORVEL_TESTS=OFF -DQUORVEL_BENCH=OFF
 cmake --build "$tsan" --target test_threads
 ln -sfn "$build/Data" "$tsan/Data"

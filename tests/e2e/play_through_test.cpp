@@ -41,7 +41,6 @@ constexpr Point kTeach{225, 412};
 constexpr Point kNextDay{425, 412};
 constexpr Point kWeekend{225, 462};
 constexpr Point kSave{50, 432};
-constexpr Point kLoad{50, 467};
 constexpr Point kBack{175, 572};
 constexpr Point kCommitWeek{230, 572};
 constexpr Point kQuests{375, 262};

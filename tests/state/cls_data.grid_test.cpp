@@ -118,7 +118,7 @@ std::optional<Rows> none(clsData&) {
 }
 
 const DispatchCase kDispatch[] = {
-    {.menu = "加工屋",
+    {.menu = menu_key::kProcessing,
      .sub = {},
      .key = "加工アイテムリストを表示",
      .rows = [](clsData& d) -> std::optional<Rows> {
@@ -127,7 +127,7 @@ const DispatchCase kDispatch[] = {
      .unlike = {[](clsData& d) -> std::optional<Rows> {
          return managers(d).items().GetProcessItem(school_rank::kG);
      }}},
-    {.menu = "加工屋",
+    {.menu = menu_key::kProcessing,
      .sub = {},
      .key = "所持アイテムから検索",
      .rows = [](clsData& d) -> std::optional<Rows> {
@@ -136,27 +136,27 @@ const DispatchCase kDispatch[] = {
      .unlike = {[](clsData& d) -> std::optional<Rows> {
          return managers(d).items().GetProcessItem(d.GetRankAsNumber());
      }}},
-    {.menu = "加工屋", .sub = {}, .key = "", .rows = none},
-    {.menu = "加工屋", .sub = {}, .key = "商品を表示する", .rows = none},
-    {.menu = "チケット引換所",
+    {.menu = menu_key::kProcessing, .sub = {}, .key = "", .rows = none},
+    {.menu = menu_key::kProcessing, .sub = {}, .key = "商品を表示する", .rows = none},
+    {.menu = menu_key::kTicketExchange,
      .sub = {},
      .key = "何でも",
      .rows = [](clsData& d) -> std::optional<Rows> { return managers(d).items().GetTicketItem(); }},
-    {.menu = "ポイント交換所",
+    {.menu = menu_key::kPointExchange,
      .sub = {},
      .key = "",
      .rows = [](clsData& d) -> std::optional<Rows> {
          return managers(d).system().GetPointChange(managers(d).companies().GetConstDiscount());
      },
      .unlike = {[](clsData& d) -> std::optional<Rows> { return managers(d).system().GetPointChange(0); }}},
-    {.menu = "王国許可局",
+    {.menu = menu_key::kPermitOffice,
      .sub = {},
      .key = "",
      .rows = [](clsData& d) -> std::optional<Rows> {
          return managers(d).system().GetBuild(managers(d).companies().GetConstDiscount());
      },
      .unlike = {[](clsData& d) -> std::optional<Rows> { return managers(d).system().GetBuild(0); }}},
-    {.menu = "アイテム店",
+    {.menu = menu_key::kItemShop,
      .sub = {},
      .key = "所持品を表示する",
      .rows = [](clsData& d) -> std::optional<Rows> {
@@ -167,78 +167,78 @@ const DispatchCase kDispatch[] = {
                         Method().BitOn(0, sponsor_merit::kPermanentStockBit));
                 },
                 [](clsData& d) -> std::optional<Rows> { return managers(d).items().GetItemSellData(); }}},
-    {.menu = "アイテム店",
+    {.menu = menu_key::kItemShop,
      .sub = {},
      .key = "商品を表示する",
      .rows = [](clsData& d) -> std::optional<Rows> { return managers(d).items().GetItemSellData(); }},
-    {.menu = "アイテム店", .sub = {}, .key = "", .rows = none},
-    {.menu = "アイテム店", .sub = {}, .key = "所持品を表示する ", .rows = none},
-    {.menu = "アルバイト",
+    {.menu = menu_key::kItemShop, .sub = {}, .key = "", .rows = none},
+    {.menu = menu_key::kItemShop, .sub = {}, .key = "所持品を表示する ", .rows = none},
+    {.menu = menu_key::kArbeit,
      .sub = {},
      .key = "",
      .rows = [](clsData& d) -> std::optional<Rows> {
          return managers(d).arbeits().GetArbeitData(managers(d).system().GetMonth());
      },
      .unlike = {[](clsData& d) -> std::optional<Rows> { return managers(d).arbeits().GetArbeitData(1); }}},
-    {.menu = "建物データ",
-     .sub = "卒業生",
+    {.menu = menu_key::kBuildingData,
+     .sub = menu_key::kGraduates,
      .key = "学園",
      .rows = [](clsData& d) -> std::optional<Rows> {
          return managers(d).system().GetConstData(building_work::kConstruction);
      }},
-    {.menu = "建物データ",
+    {.menu = menu_key::kBuildingData,
      .sub = {},
      .key = "校舎",
      .rows = [](clsData& d) -> std::optional<Rows> {
          return managers(d).system().GetConstData(building_work::kClassroom);
      }},
-    {.menu = "建物データ",
+    {.menu = menu_key::kBuildingData,
      .sub = {},
      .key = "寮",
      .rows = [](clsData& d) -> std::optional<Rows> {
          return managers(d).system().GetConstData(building_work::kFacility);
      }},
-    {.menu = "建物データ", .sub = "寮", .key = "アイテム", .rows = none},
-    {.menu = "学園データ",
-     .sub = "卒業生",
+    {.menu = menu_key::kBuildingData, .sub = menu_key::kDormitory, .key = "アイテム", .rows = none},
+    {.menu = menu_key::kSchoolData,
+     .sub = menu_key::kGraduates,
      .key = "アイテム",
      .rows = [](clsData& d) -> std::optional<Rows> { return managers(d).items().GetHoldItemData(); }},
-    {.menu = "学園データ",
+    {.menu = menu_key::kSchoolData,
      .sub = {},
      .key = "スポンサー",
      .rows = [](clsData& d) -> std::optional<Rows> { return managers(d).companies().GetSponsorData(); }},
-    {.menu = "学園データ",
+    {.menu = menu_key::kSchoolData,
      .sub = {},
      .key = "モンスター",
      .rows = [](clsData& d) -> std::optional<Rows> { return managers(d).lines().GetMonsterData(); }},
-    {.menu = "学園データ",
-     .sub = "アイテム",
+    {.menu = menu_key::kSchoolData,
+     .sub = menu_key::kItems,
      .key = "卒業生",
      .rows = [](clsData& d) -> std::optional<Rows> { return managers(d).students().GetGraduateData(); }},
-    {.menu = "学園データ",
+    {.menu = menu_key::kSchoolData,
      .sub = {},
      .key = "スカウト",
      .rows = [](clsData& d) -> std::optional<Rows> { return managers(d).scouts().GetContract(); }},
-    {.menu = "学園データ", .sub = "アイテム", .key = "学園", .rows = none},
-    {.menu = "教師を見る",
+    {.menu = menu_key::kSchoolData, .sub = menu_key::kItems, .key = "学園", .rows = none},
+    {.menu = menu_key::kTeachers,
      .sub = {},
      .key = "",
      .rows = [](clsData& d) -> std::optional<Rows> { return managers(d).teachers().GetContractTeacher(); }},
-    {.menu = "生徒を見る",
+    {.menu = menu_key::kStudents,
      .sub = {},
      .key = "",
      .rows = [](clsData& d) -> std::optional<Rows> { return managers(d).students().GetStudentData(); }},
-    {.menu = "契約",
-     .sub = "スカウト",
+    {.menu = menu_key::kContract,
+     .sub = menu_key::kScouts,
      .key = "教師",
      .rows = [](clsData& d) -> std::optional<Rows> { return managers(d).scouts().GetScoutData(); }},
-    {.menu = "契約",
-     .sub = "教師",
+    {.menu = menu_key::kContract,
+     .sub = menu_key::kTeacherOffers,
      .key = "スカウト",
      .rows = [](clsData& d) -> std::optional<Rows> { return managers(d).teachers().GetNewComer(); }},
-    {.menu = "契約", .sub = {}, .key = "教師", .rows = none},
-    {.menu = "契約", .sub = "アイテム", .key = "スカウト", .rows = none},
-    {.menu = "合宿",
+    {.menu = menu_key::kContract, .sub = {}, .key = "教師", .rows = none},
+    {.menu = menu_key::kContract, .sub = menu_key::kItems, .key = "スカウト", .rows = none},
+    {.menu = menu_key::kCamp,
      .sub = {},
      .key = "",
      .rows =
@@ -254,8 +254,8 @@ const DispatchCase kDispatch[] = {
                 [](clsData& d) -> std::optional<Rows> {
                     return managers(d).countries().GetCountry(d.GetRankAsNumber(), 0);
                 }}},
-    {.menu = "授業", .sub = {}, .key = "", .rows = none},
-    {.menu = "授業中", .sub = {}, .key = "", .rows = none},
+    {.menu = menu_key::kTimetable, .sub = {}, .key = "", .rows = none},
+    {.menu = menu_key::kDuringLessons, .sub = {}, .key = "", .rows = none},
     {.menu = {}, .sub = {}, .key = "", .rows = none},
 };
 

@@ -30,7 +30,7 @@ HeadlessGame::HeadlessGame()
     data_.TestPlay();
 }
 
-FirstYearPlayer::FirstYearPlayer(HeadlessGame& game) : game_(game), data_(game.data()) {
+FirstYearPlayer::FirstYearPlayer(HeadlessGame& game) : data_(game.data()) {
     data_.Report.subscribe([this](std::string& MSG) { reports_.push_back(MSG); });
     data_.NewYear.subscribe([this] { newYearStudents_ = daytest::admitNewcomers(data_); });
     data_.DayEnd.subscribe([this] {

@@ -73,7 +73,6 @@ class FirstYearPlayer {
     AbilitySums abilitySums() const;
     void checkInvariants();
 
-    HeadlessGame& game_;
     clsData& data_;
     std::vector<Day> days_;
     std::vector<std::string> reports_;
