@@ -21,7 +21,8 @@ function(quorvel_flag_targets)
   endif()
 endfunction()
 
-# One static library per folder of src/, from the table of entries
+# One static library per folder of src/, each with the standard headers of
+# QUORVEL_PRECOMPILED_STANDARD parsed once, from the table of entries
 # "name:used,used": each links the libraries it uses and sees only their
 # folders and its own (its include folder layers/<name>/ of the build holds
 # links to just those). Sources are picked up from the folder, so adding a
@@ -66,6 +67,7 @@ function(quorvel_libraries)
       endif()
     endforeach()
     add_library(quorvel_${name} STATIC ${sources})
+    target_precompile_headers(quorvel_${name} PRIVATE ${QUORVEL_PRECOMPILED_STANDARD})
     target_include_directories(quorvel_${name} PUBLIC ${view})
     target_link_libraries(quorvel_${name} PUBLIC ${links} PRIVATE quorvel_checked)
     list(APPEND built ${name})
@@ -159,8 +161,13 @@ endfunction()
 # libraries keep the build's level, and compile in half the time. A program
 # listed in QUORVEL_OPTIMIZED_TESTS, and sources matching the regex
 # QUORVEL_OPTIMIZED_TEST_SOURCES, keep the build's level.
+# The headers of QUORVEL_PRECOMPILED_HEADERS and QUORVEL_PRECOMPILED_<name>
+# (for test_<name>) are parsed once per program instead of once per source;
+# the sources that keep the build's level parse them themselves.
 function(quorvel_test_flags target)
   target_link_libraries(${target} PRIVATE quorvel_checked)
+  string(REGEX REPLACE "^test_" "" name ${target})
+  target_precompile_headers(${target} PRIVATE ${QUORVEL_PRECOMPILED_HEADERS} ${QUORVEL_PRECOMPILED_${name}})
   if(target IN_LIST QUORVEL_OPTIMIZED_TESTS)
     return()
   endif()
@@ -173,6 +180,6 @@ function(quorvel_test_flags target)
   string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
   string(REGEX MATCH "-O[^ ]*" level "${CMAKE_CXX_FLAGS_${config}}")
   if(sources AND level)
-    set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS ${level})
+    set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS ${level} SKIP_PRECOMPILE_HEADERS ON)
   endif()
 endfunction()
