@@ -74,6 +74,16 @@ inline bool samePicture(const host::gdi::Bitmap& a, const host::gdi::Bitmap& b) 
     return true;
 }
 
+// More than one colour: a window drawn on, not only its background.
+inline bool hasDrawing(const host::gdi::Bitmap& picture) {
+    if (picture.width() == 0 || picture.height() == 0) return false;
+    const host::gdi::COLORREF background = picture.pixel(0, 0);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != background) return true;
+    return false;
+}
+
 inline void writeLook(const std::string& name, const host::gdi::Bitmap& picture) {
     fs::create_directories("looks/screens");
     const auto png = host::gdi::EncodePng(picture);
@@ -101,6 +111,17 @@ class GameProcess {
         }
     }
     pid_t pid() const { return pid_; }
+    // Stops the process where it is; false when it ended instead.
+    bool stop() {
+        ::kill(pid_, SIGSTOP);
+        int status = 0;
+        if (::waitpid(pid_, &status, WUNTRACED) != pid_ || !WIFSTOPPED(status)) {
+            ended_ = true;
+            return false;
+        }
+        return true;
+    }
+    void resume() { ::kill(pid_, SIGCONT); }
     // The exit status once the process ended within the time given.
     std::optional<int> waitForExit(std::chrono::milliseconds limit) {
         const auto end = std::chrono::steady_clock::now() + limit;
@@ -149,7 +170,8 @@ class GameWindowFixture : public testing::Test {
     }
 
     host::gdi::Bitmap grab(Window window) {
-        XWindowAttributes attributes;
+        // An empty picture of a window that has gone.
+        XWindowAttributes attributes{};
         XGetWindowAttributes(display_, window, &attributes);
         host::gdi::Bitmap bitmap(attributes.width, attributes.height);
         XImage* image =
@@ -216,20 +238,26 @@ class GameWindowFixture : public testing::Test {
         return waitForNewStillPicture(window, before);
     }
 
-    // Drags with the left button from one point of the client area to another.
+    // Drags with the left button from one point of the client area to
+    // another: each move once the window shows the one before (the outline
+    // of the dragged control), the release once it is over the target.
     host::gdi::Bitmap dragAndWait(Window window, int fromX, int fromY, int toX, int toY) {
+        const auto moveTo = [window](int x, int y) {
+            return " mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
+                   std::to_string(y);
+        };
         const host::gdi::Bitmap before = grab(window);
-        const std::string id = std::to_string(window);
-        run("xdotool mousemove --window " + id + " " + std::to_string(fromX) + " " + std::to_string(fromY) +
-            " mousedown 1 sleep 0.2 mousemove --window " + id + " " + std::to_string(fromX + 10) + " " +
-            std::to_string(fromY + 5) + " sleep 0.2 mousemove --window " + id + " " + std::to_string(toX) +
-            " " + std::to_string(toY) + " sleep 0.2 mouseup 1");
-        return waitForNewStillPicture(window, before);
+        run("xdotool" + moveTo(fromX, fromY) + " mousedown 1" + moveTo(fromX + 10, fromY + 5));
+        const host::gdi::Bitmap lifted = waitForChange(window, before);
+        run("xdotool" + moveTo(toX, toY));
+        const host::gdi::Bitmap over = waitForChange(window, lifted);
+        run("xdotool mouseup 1");
+        return waitForNewStillPicture(window, over);
     }
 
     // Waits for the quit question, the system's yes/no box (a window of its
-    // own, not among before), and says yes with its right button; 0 when no
-    // box came.
+    // own, not among before), and says yes with its right button once the
+    // box has drawn itself (it then takes clicks); 0 when no box came.
     Window answerQuitQuestion(const std::set<Window>& before) {
         const auto end = std::chrono::steady_clock::now() + 30s;
         Window box = 0;
@@ -239,7 +267,8 @@ class GameWindowFixture : public testing::Test {
                 if (!before.count(shown)) box = shown;
         }
         if (!box) return 0;
-        std::this_thread::sleep_for(500ms);
+        while (!hasDrawing(grab(box)) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(20ms);
         XWindowAttributes attributes;
         XGetWindowAttributes(display_, box, &attributes);
         clickAt(box, attributes.width - 63, attributes.height - 42);

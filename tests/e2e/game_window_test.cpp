@@ -128,12 +128,13 @@ bool holdsStartupLock(pid_t pid) {
 
 TEST_F(GameWindowTest, ASecondCopyStartedWhileTheFirstLoadsEndsWithoutAWindow) {
     GameProcess first(binary());
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (!holdsStartupLock(first.pid()) && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(testsupport::eventually([&] { return holdsStartupLock(first.pid()); }, 20s));
+    // Stopped in its loading, the first keeps the lock however slowly the second starts.
+    ASSERT_TRUE(first.stop());
     ASSERT_TRUE(holdsStartupLock(first.pid()));
     GameProcess second(binary());
-    EXPECT_EQ(second.waitForExit(10s), 0);
+    EXPECT_EQ(second.waitForExit(30s), 0);
+    first.resume();
 
     const Window window = waitForWindow();
     ASSERT_NE(window, 0u);

@@ -12,10 +12,17 @@ LoadingProgress::LoadingProgress(host::ui::Label& lblProcess, GraphicalGraph& GG
                                  std::function<void()> doEvents)
     : lblProcess_(lblProcess), GGraph_(GGraph), doEvents_(std::move(doEvents)) {}
 
+void LoadingProgress::showStep() {
+    if (!step_) return;
+    GGraph_.Value(*step_);
+    step_.reset();
+}
+
 void LoadingProgress::flow(bool now) {
     const std::uint32_t time = host::sys::tickClock().milliseconds();
     if (!now && time - lastFlow_ < kFrameMs) return;
     lastFlow_ = time;
+    showStep();
     doEvents_();
 }
 
@@ -25,12 +32,14 @@ void LoadingProgress::showCaption(const std::string& caption) {
 }
 
 void LoadingProgress::showGauge(std::int16_t Max, std::int16_t Value) {
+    step_.reset();
     GGraph_.Max(Max);
     GGraph_.Value(Value);
     GGraph_.setVisible(true);
 }
 
 void LoadingProgress::setGauge(std::int16_t Value) {
+    step_.reset();
     GGraph_.Value(Value);
     flow(true);
 }
@@ -41,13 +50,14 @@ void LoadingProgress::hide() {
 }
 
 void LoadingProgress::start(const std::string& caption, std::int16_t Maxprocess) {
+    showStep();
     GGraph_.Max(Maxprocess);
     lblProcess_.setCaption(caption);
     flow(true);
 }
 
 void LoadingProgress::step(std::int16_t NowProcess) {
-    GGraph_.Value(NowProcess);
+    step_ = NowProcess;
     flow(NowProcess >= GGraph_.Max());
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 // The caption and gauge of start-up, driven by the start-up steps and by the
@@ -13,7 +14,9 @@
 // asset loader (records unpacked). After each change the window's messages
 // flow, so the window is painted and stays responsive: at once when the
 // caption, the maximum or the last step is shown, otherwise at most once a
-// frame, so that thousands of chunks do not each compose the window.
+// frame, so that thousands of chunks do not each compose the window. A step
+// reaches the gauge only when the window is next composed: the gauge is not
+// redrawn for values no frame shows.
 class LoadingProgress {
   public:
     LoadingProgress(host::ui::Label& lblProcess, GraphicalGraph& GGraph, std::function<void()> doEvents);
@@ -35,10 +38,13 @@ class LoadingProgress {
   private:
     void start(const std::string& caption, std::int16_t Maxprocess);
     void step(std::int16_t NowProcess);
+    void showStep();
     void flow(bool now);
 
     host::ui::Label& lblProcess_;
     GraphicalGraph& GGraph_;
     std::function<void()> doEvents_;
     std::uint32_t lastFlow_ = 0;
+    // The last step, until the gauge shows it.
+    std::optional<std::int16_t> step_;
 };

@@ -216,7 +216,7 @@ MonkeyRun MonkeyGame::play(unsigned seed, int steps, Start start, Plans plans, U
                 window = opened.get();
                 return opened;
             },
-            boxes, [&](host::ui::Form& form) { window->form = &form; });
+            boxes, [&](host::ui::Form& form) { window->form = &form; }, {}, apptest::sharedDecodedImages());
         battles.follow(nullptr);
         if (run.exitStatus != 0) break;
     }

@@ -73,7 +73,8 @@ enum class Until { AllSteps, SecondYear };
 
 // The whole program on the null window with the virtual clock, in a program
 // folder of its own, its random generator seeded by the wall clock the test
-// sets: the same seed plays the same game. A run starts a new game from the
+// sets: the same seed plays the same game. Its pictures are copies of those
+// decoded once for every game the test program starts. A run starts a new game from the
 // title and lets the player act the given number of steps, the virtual clock
 // running between them; after each one nothing may be in the error log, no
 // internal error may have been shown and the facade's invariants must hold.

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_keyboard.h>
+
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,22 @@ unsigned long xWindowOf(SDL_Window* window) {
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
     return info.info.x11.window;
+}
+
+// Flows the window's messages until done holds; false when 20 s pass first.
+bool flowUntil(host::ui::MessagePump& pump, const std::function<bool()>& done) {
+    auto& clock = host::sys::tickClock();
+    const std::uint32_t start = clock.milliseconds();
+    while (!done()) {
+        if (clock.milliseconds() - start >= 20000) return false;
+        pump.DoEvents();
+        clock.sleep(10);
+    }
+    return true;
+}
+
+int xdotool(const std::string& arguments) {
+    return std::system(("xdotool " + arguments).c_str());
 }
 
 // The window opened is the one the frames are shown in: showing the first
@@ -69,16 +89,16 @@ TEST(WindowProbe, ClicksAndTypingFromTheDisplayReachTheirControls) {
     button.Click.subscribe([&] { ++clicks; });
     pump.DoEvents();
 
-    ASSERT_EQ(std::system("(xdotool search --sync --name quorvel_window_probe windowfocus %1 sleep 0.3 "
-                          "mousemove --window %1 50 30 click 1 sleep 0.3 "
-                          "mousemove --window %1 60 110 click 1 sleep 0.3 type --delay 50 'ab c') &"),
-              0);
-    auto& clock = host::sys::tickClock();
-    std::uint32_t start = clock.milliseconds();
-    while (clock.milliseconds() - start < 20000 && !(clicks == 1 && box.Text() == "ab c")) {
-        pump.DoEvents();
-        clock.sleep(10);
-    }
+    // Each step is sent once the window has taken the one before.
+    const std::string window = std::to_string(xWindowOf(driver.window()));
+    ASSERT_EQ(xdotool("windowfocus " + window), 0);
+    EXPECT_TRUE(flowUntil(pump, [&] { return SDL_GetKeyboardFocus() == driver.window(); }));
+    ASSERT_EQ(xdotool("mousemove --window " + window + " 50 30 click 1"), 0);
+    EXPECT_TRUE(flowUntil(pump, [&] { return clicks == 1; }));
+    ASSERT_EQ(xdotool("mousemove --window " + window + " 60 110 click 1"), 0);
+    EXPECT_TRUE(flowUntil(pump, [&] { return form.ActiveControl() == &box; }));
+    ASSERT_EQ(xdotool("type 'ab c'"), 0);
+    EXPECT_TRUE(flowUntil(pump, [&] { return box.Text() == "ab c"; }));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(at, (std::vector<int>{40, 20}));
     EXPECT_EQ(form.ActiveControl(), &box);
