@@ -1,6 +1,7 @@
 #include "balance/balance_calendar.h"
 #include "balance/balance_table.h"
 #include "balance/dedicated_player.h"
+#include "balance/saved_runs.h"
 #include "balance/saver_player.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 namespace {
 
 const std::vector<std::uint32_t> kSeeds = {11, 23, 37, 41, 59, 67, 73, 89, 97, 101};
+// The dedicated player's games on the first seeds are also saved and loaded
+// back as they go, which leaves their play as it was.
+constexpr std::size_t kSavedSeeds = 3;
 
 int endingsWithin(const StrategyRuns& s, int BalanceRun::*ending, int from, int to) {
     return s.count([&](const BalanceRun& r) { return r.*ending >= from && r.*ending <= to; });
@@ -23,9 +27,15 @@ void printEndings(const StrategyRuns& s) {
 }
 
 TEST(LongRun, BothEndingsComeToADedicatedSchool) {
-    const StrategyRuns dedicated = playSeeds(
-        "dedicated", [](BalanceGame& game) { return std::make_unique<DedicatedPlayer>(game); }, kSeeds,
-        balance_calendar::kLongRunYears);
+    const PlayerMaker dedicatedPlayer = [](BalanceGame& game) {
+        return std::make_unique<DedicatedPlayer>(game);
+    };
+    const auto firstUnsaved = kSeeds.begin() + kSavedSeeds;
+    StrategyRuns dedicated = playSeedsSavedAndLoaded(
+        "dedicated", dedicatedPlayer, {kSeeds.begin(), firstUnsaved}, balance_calendar::kLongRunYears);
+    const StrategyRuns unsaved = playSeeds("dedicated", dedicatedPlayer, {firstUnsaved, kSeeds.end()},
+                                           balance_calendar::kLongRunYears);
+    dedicated.runs.insert(dedicated.runs.end(), unsaved.runs.begin(), unsaved.runs.end());
     printEndings(dedicated);
 
     // A committed school reaches rank C in its fourth to seventh year in

@@ -99,15 +99,14 @@ void SaveRoundTrip::roundTrip() {
     ++trips_;
     const SaveParts saved = partsOf(data_);
     if (!data_.SaveSaveData(kSlot)) return fail("the game could not be saved");
-    if (trips_ % kReplayEvery == 0) return replaySevenDays();
+    if (trips_ % kReplayEvery == 0) return replaySevenDays(saved);
     const host::runtime::LinearRandom draws = services_.draws();
     const std::string refused = loadBack(saved);
     services_.draws() = draws;
     if (!refused.empty()) fail(refused);
 }
 
-void SaveRoundTrip::replaySevenDays() {
-    const SaveParts saved = partsOf(data_);
+void SaveRoundTrip::replaySevenDays(const SaveParts& saved) {
     const host::runtime::LinearRandom draws = services_.draws();
     const HeadlessHost battles = host_;
     SaveParts original;

@@ -44,7 +44,8 @@ class SaveRoundTrip {
 
   private:
     void roundTrip();
-    void replaySevenDays();
+    // From the game as saved, with these strings.
+    void replaySevenDays(const SaveParts& saved);
     // Loads the slot; "" when accepted with the given strings, else what went wrong.
     std::string loadBack(const SaveParts& expected);
     void fail(const std::string& what);
