@@ -218,14 +218,15 @@ std::string JoinIntArray(std::span<const std::int16_t> values, std::string_view 
 std::string GetPassageText(const host::runtime::Collection<clsPassageData>& list,
                            std::string_view separator) {
     std::string out;
-    for (const clsPassageData& record : list) {
-        AddLineBreak(out);
+    list.forEach([&](const clsPassageData& record) {
+        // Not AddLineBreak, which answers a copy of the text so far.
+        if (!out.empty()) out += "\r\n";
         out += record.Name();
         for (std::int16_t number : {record.Age(), record.Period(), record.Dissatisfaction()}) {
             out += separator;
             out += host::runtime::CStr(number);
         }
-    }
+    });
     return out;
 }
 

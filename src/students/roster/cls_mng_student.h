@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -325,8 +326,14 @@ class clsMngStudent {
     // The timetable's values as the last snapshot took them, shared with it.
     mutable std::shared_ptr<const clsMngSchedule::Values> scheduleTaken_;
     StudentList students_;
+    // Hashes a growth type, held or looked up as a view: a lookup hashes
+    // once instead of comparing the type with every key.
+    struct GrowthTypeHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view type) const { return std::hash<std::string_view>{}(type); }
+    };
     // The growth table's rows by growth type, in table order.
-    std::unordered_map<std::string, std::vector<clsGrowth>> growthByType_;
+    std::unordered_map<std::string, std::vector<clsGrowth>, GrowthTypeHash, std::equal_to<>> growthByType_;
     clsCreateStudent generator_;
     std::unique_ptr<clsStudent> placeholder_;
     // The placeholder or a student on one of the lists; point it back at the

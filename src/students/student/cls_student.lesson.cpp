@@ -1,6 +1,5 @@
 #include "students/student/cls_student.h"
 
-#include "host/runtime/rounding.h"
 #include "host/runtime/saturate.h"
 #include "platform/rules/mdl_zrd_func.h"
 #include "students/abilities.h"
@@ -13,9 +12,10 @@ using mdlZRDFunc::SubPercent;
 
 namespace {
 
-// Fix(points / 100 * share) for a share in percent.
+// points / 100 * share for a share in percent, truncated toward zero (the
+// product stays far inside 64 bits).
 std::int16_t shareOf(std::int16_t points, std::int64_t share) {
-    return saturate16(host::runtime::Fix(points / 100.0 * static_cast<double>(share)));
+    return saturate16(static_cast<std::int64_t>(points / 100.0 * static_cast<double>(share)));
 }
 
 } // namespace

@@ -34,6 +34,9 @@ constexpr std::array<NeedBand, 8> kAbilityNeed = {
 constexpr std::array<NeedBand, 8> kFormationNeed = {
     {{2, 300}, {5, 600}, {8, 1000}, {11, 1500}, {15, 3000}, {19, 5000}, {22, 10000}, {32767, 30000}}};
 
+constexpr std::int16_t kAbilityMaxLevel = 100;
+constexpr std::int16_t kFormationMaxLevel = 25;
+
 std::int16_t needFrom(const std::array<NeedBand, 8>& bands, std::int16_t level) {
     for (const auto& band : bands)
         if (level <= band.top) return band.need;
@@ -139,33 +142,40 @@ std::int16_t clsStudentData::GetStudentData(std::int32_t GetStudentDataType, std
 }
 
 void clsStudentData::GetExperience(std::int32_t DataType, std::int32_t Target, std::int16_t Count) {
+    if (!validAbility(Target)) {
+        // No ability to add to: the messages of its need and, for points to
+        // add, of its level cap.
+        GetNeedExperience(Target, 0);
+        if (Count >= 0) GetMaxLevel(Target);
+        return;
+    }
     const bool presentBlocks = DataType == 1;
-    const std::int32_t levelBlock = presentBlocks ? LevelBlock : NatureLevelBlock;
-    const std::int32_t expBlock = levelBlock + 1;
+    const std::size_t index = static_cast<std::size_t>(Target - 1);
+    std::int16_t& level = blocks_[presentBlocks ? 0 : 2][index];
+    std::int16_t& exp = blocks_[presentBlocks ? 1 : 3][index];
+    const auto& bands = ability::isFormation(Target) ? kFormationNeed : kAbilityNeed;
+    const std::int16_t maxLevel = ability::isFormation(Target) ? kFormationMaxLevel : kAbilityMaxLevel;
     std::int64_t count = Count;
     for (;;) {
-        std::int16_t level = GetStudentData(levelBlock, Target);
-        std::int64_t exp = GetStudentData(expBlock, Target);
-        std::int16_t need = GetNeedExperience(Target, level);
+        const std::int16_t need = needFrom(bands, level);
         if (count + exp < need) {
-            SetBlockValue(expBlock, Target, exp + count);
+            exp = saturate16(exp + count);
             return;
         }
         count = count + exp - need;
-        if (level >= GetMaxLevel(Target)) return; // capped: the points are lost
-        SetBlockValue(expBlock, Target, 0);
+        if (level >= maxLevel) return; // capped: the points are lost
+        exp = 0;
         if (presentBlocks) {
-            if (level >= GetStudentData(NatureLevelBlock, Target)) {
-                SetBlockValue(expBlock, Target, need); // a full bar at the potential
+            if (level >= blocks_[2][index]) {
+                exp = need; // a full bar at the potential
                 return;
             }
-            IncrementBlockValue(levelBlock, Target);
+            level = saturate16(std::int64_t{level} + 1);
             Services().SoundPlay(levelUpSound(Target));
-            std::string message = GetAbilityName(Target) + "レベルがあがり、" +
-                                  CStr(GetStudentData(levelBlock, Target)) + "になった";
+            std::string message = GetAbilityName(Target) + "レベルがあがり、" + CStr(level) + "になった";
             Report.raise(message);
         } else {
-            IncrementBlockValue(levelBlock, Target);
+            level = saturate16(std::int64_t{level} + 1);
         }
         if (count == 0) return;
     }
@@ -204,7 +214,7 @@ std::int16_t clsStudentData::GetMaxLevel(std::int32_t n) const {
         Services().MsgBox("error:" + CStr(n));
         return 0;
     }
-    return ability::isFormation(n) ? 25 : 100;
+    return ability::isFormation(n) ? kFormationMaxLevel : kAbilityMaxLevel;
 }
 
 std::int16_t clsStudentData::GetNeedExperience(std::int32_t n, std::int16_t level) const {
