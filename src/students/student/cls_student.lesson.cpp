@@ -5,6 +5,8 @@
 #include "students/abilities.h"
 #include "students/traits.h"
 
+#include <bit>
+
 using host::runtime::saturate16;
 using mdlZRDFunc::AddPercent;
 using mdlZRDFunc::RandomInt;
@@ -21,8 +23,10 @@ std::int16_t shareOf(std::int16_t points, std::int64_t share) {
 } // namespace
 
 void clsStudent::ClassEffect(std::int32_t StudentEffect, std::int16_t Count, std::int16_t PresentValue) {
-    for (std::int16_t n = 1; n <= ability::kCount; ++n) {
-        if ((StudentEffect & ability::bitOf(n)) == 0) continue;
+    // The abilities in the mask, lowest first.
+    for (std::uint32_t bits = static_cast<std::uint32_t>(StudentEffect) & ability::kAllBits; bits != 0;
+         bits &= bits - 1) {
+        const auto n = static_cast<std::int16_t>(std::countr_zero(bits) + 1);
         std::int16_t points = ApplyConditionModifier(ApplyTraitModifier(n, Count));
         cStudentData_.GetExperience(clsStudentData::NatureLevelBlock, n,
                                     shareOf(points, (11 - std::int64_t{PresentValue}) * 10));

@@ -37,11 +37,29 @@ constexpr std::array<NeedBand, 8> kFormationNeed = {
 constexpr std::int16_t kAbilityMaxLevel = 100;
 constexpr std::int16_t kFormationMaxLevel = 25;
 
-std::int16_t needFrom(const std::array<NeedBand, 8>& bands, std::int16_t level) {
+constexpr std::int16_t needFrom(const std::array<NeedBand, 8>& bands, std::int16_t level) {
     for (const auto& band : bands)
         if (level <= band.top) return band.need;
     return bands.back().need;
 }
+
+// The need at each level from 0 to the cap, read once from the bands.
+template <std::size_t Levels> struct NeedTable {
+    std::array<NeedBand, 8> bands;
+    std::array<std::int16_t, Levels + 1> byLevel;
+
+    explicit constexpr NeedTable(const std::array<NeedBand, 8>& from) : bands(from), byLevel() {
+        for (std::size_t level = 0; level <= Levels; ++level)
+            byLevel[level] = needFrom(bands, static_cast<std::int16_t>(level));
+    }
+    constexpr std::int16_t operator()(std::int16_t level) const {
+        if (level >= 0 && static_cast<std::size_t>(level) <= Levels)
+            return byLevel[static_cast<std::size_t>(level)];
+        return needFrom(bands, level);
+    }
+};
+constexpr NeedTable<kAbilityMaxLevel> kAbilityNeedTable(kAbilityNeed);
+constexpr NeedTable<kFormationMaxLevel> kFormationNeedTable(kFormationNeed);
 
 const char* levelUpSound(std::int32_t n) {
     switch (n) {
@@ -153,11 +171,11 @@ void clsStudentData::GetExperience(std::int32_t DataType, std::int32_t Target, s
     const std::size_t index = static_cast<std::size_t>(Target - 1);
     std::int16_t& level = blocks_[presentBlocks ? 0 : 2][index];
     std::int16_t& exp = blocks_[presentBlocks ? 1 : 3][index];
-    const auto& bands = ability::isFormation(Target) ? kFormationNeed : kAbilityNeed;
-    const std::int16_t maxLevel = ability::isFormation(Target) ? kFormationMaxLevel : kAbilityMaxLevel;
+    const bool formation = ability::isFormation(Target);
+    const std::int16_t maxLevel = formation ? kFormationMaxLevel : kAbilityMaxLevel;
     std::int64_t count = Count;
     for (;;) {
-        const std::int16_t need = needFrom(bands, level);
+        const std::int16_t need = formation ? kFormationNeedTable(level) : kAbilityNeedTable(level);
         if (count + exp < need) {
             exp = saturate16(exp + count);
             return;
@@ -222,7 +240,7 @@ std::int16_t clsStudentData::GetNeedExperience(std::int32_t n, std::int16_t leve
         Services().MsgBox("error:" + CStr(n));
         return 0;
     }
-    return needFrom(ability::isFormation(n) ? kFormationNeed : kAbilityNeed, level);
+    return ability::isFormation(n) ? kFormationNeedTable(level) : kAbilityNeedTable(level);
 }
 
 std::string clsStudentData::GetAbilityName(std::int32_t n) const {
