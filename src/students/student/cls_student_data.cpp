@@ -189,14 +189,18 @@ void clsStudentData::GetExperience(std::int32_t DataType, std::int32_t Target, s
                 return;
             }
             level = saturate16(std::int64_t{level} + 1);
-            Services().SoundPlay(levelUpSound(Target));
-            std::string message = GetAbilityName(Target) + "レベルがあがり、" + CStr(level) + "になった";
-            Report.raise(message);
+            announceLevelUp(Target, level);
         } else {
             level = saturate16(std::int64_t{level} + 1);
         }
         if (count == 0) return;
     }
+}
+
+void clsStudentData::announceLevelUp(std::int32_t n, std::int16_t level) {
+    Services().SoundPlay(levelUpSound(n));
+    std::string message = GetAbilityName(n) + "レベルがあがり、" + CStr(level) + "になった";
+    Report.raise(message);
 }
 
 void clsStudentData::SetData(std::string_view text) {
@@ -249,15 +253,6 @@ std::string clsStudentData::GetAbilityName(std::int32_t n) const {
         return "";
     }
     return kAbilityNames[n - 1];
-}
-
-void clsStudentData::SetBlockValue(std::int32_t block, std::int32_t n, std::int64_t value) {
-    if (block < 1 || block > 4 || !validAbility(n)) return;
-    blocks_[block - 1][n - 1] = saturate16(value);
-}
-
-void clsStudentData::IncrementBlockValue(std::int32_t block, std::int32_t n) {
-    SetBlockValue(block, n, std::int64_t{GetStudentData(block, n)} + 1);
 }
 
 clsStudentData::Block clsStudentData::ParseAbilityBlock(std::string_view text) {
