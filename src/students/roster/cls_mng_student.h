@@ -65,9 +65,11 @@ class clsMngStudent {
     // What a command may change, copied aside: students, newcomers,
     // graduates (shared until either side changes them), saved and quest
     // teams, the school's timetable and who is current (none: nobody).
+    // A list's students copied aside, each with its key, in list order.
+    using KeptStudents = std::vector<std::pair<std::string, std::unique_ptr<clsStudent>>>;
     struct Snapshot {
-        host::runtime::Collection<std::unique_ptr<clsStudent>> students;
-        host::runtime::Collection<std::unique_ptr<clsStudent>> newComers;
+        KeptStudents students;
+        KeptStudents newComers;
         std::shared_ptr<GraduateList> graduates;
         std::array<clsUnitData, SavedTeams> units;
         std::shared_ptr<const clsMngSchedule::Values> schedule;
@@ -366,6 +368,9 @@ class clsMngStudent {
     // Views: per student of the list, keyed by name, the name and the level
     // of ability n + 1.
     static host::runtime::Collection<clsGetGridData> abilityRows(const StudentList& list, std::int16_t n);
+    static KeptStudents keep(const StudentList& list);
+    // The kept students as a list again, each subscribed to the manager.
+    StudentList listOf(KeptStudents kept);
     // A student row of cells 0..lastCell with cells 0..7 filled: "0", name,
     // school year, age, physical, character, condition, dissatisfaction stage.
     static clsGetGridData studentRow(const clsStudent& student, std::int16_t lastCell);
