@@ -370,7 +370,7 @@ class clsMngStudent {
     static host::runtime::Collection<clsGetGridData> abilityRows(const StudentList& list, std::int16_t n);
     static KeptStudents keep(const StudentList& list);
     // The kept students as a list again, each subscribed to the manager.
-    StudentList listOf(KeptStudents kept);
+    StudentList listOf(KeptStudents&& kept);
     // A student row of cells 0..lastCell with cells 0..7 filled: "0", name,
     // school year, age, physical, character, condition, dissatisfaction stage.
     static clsGetGridData studentRow(const clsStudent& student, std::int16_t lastCell);

@@ -36,7 +36,7 @@ clsMngStudent::KeptStudents clsMngStudent::keep(const StudentList& list) {
     return kept;
 }
 
-clsMngStudent::StudentList clsMngStudent::listOf(KeptStudents kept) {
+clsMngStudent::StudentList clsMngStudent::listOf(KeptStudents&& kept) {
     StudentList list;
     for (auto& [key, student] : kept)
         list.add(attach(std::move(student)), std::move(key));
