@@ -8,8 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -41,9 +43,39 @@ void BM_BalanceSensibleYear(benchmark::State& state) {
 }
 BENCHMARK(BM_BalanceSensibleYear)->Unit(benchmark::kMillisecond);
 
-// The long run's dedicated player over fifteen school years: long runs per second.
+// The long run's dedicated player over fifteen school years: long runs per
+// second, with the milliseconds of the first and of the last school year and
+// their ratio, as the school grows. A year's instructions:
+// valgrind --tool=callgrind --dump-before='clsSystem::runNewSchoolYear()'
+// dumps one profile per school year.
 void BM_BalanceDedicatedLongRun(benchmark::State& state) {
-    playYears<DedicatedPlayer>(state, balance_calendar::kLongRunYears);
+    const auto folder = gameFolder();
+    statetest::packedMasterData();
+    using Clock = std::chrono::steady_clock;
+    std::uint32_t seed = 1;
+    double firstYear = 0, lastYear = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BalanceGame game(seed++);
+        DedicatedPlayer player(game);
+        std::vector<Clock::time_point> yearEnds{Clock::now()};
+        game.data().NewYear.subscribe([&] { yearEnds.push_back(Clock::now()); });
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(player.play(balance_calendar::kLongRunYears).daysPlayed);
+        if (yearEnds.size() <= balance_calendar::kLongRunYears) {
+            state.SkipWithError("the long run stopped before its last year");
+            return;
+        }
+        const auto millis = [&](std::size_t year) {
+            return std::chrono::duration<double, std::milli>(yearEnds[year] - yearEnds[year - 1]).count();
+        };
+        firstYear += millis(1);
+        lastYear += millis(balance_calendar::kLongRunYears);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["first_year_ms"] = benchmark::Counter(firstYear, benchmark::Counter::kAvgIterations);
+    state.counters["last_year_ms"] = benchmark::Counter(lastYear, benchmark::Counter::kAvgIterations);
+    state.counters["last_vs_first"] = lastYear / firstYear;
 }
 BENCHMARK(BM_BalanceDedicatedLongRun)->Unit(benchmark::kSecond);
 

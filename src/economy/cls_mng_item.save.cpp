@@ -14,10 +14,9 @@ using host::runtime::RuntimeError;
 
 std::string clsMngItem::GetSaveData() const {
     std::string text;
-    for (const clsItem& item : Items) {
-        if (item.ItemStorage() == 0) continue;
-        text += item.ItemName() + ";" + item.GetSaveData() + ";";
-    }
+    Items.forEach([&](const clsItem& item) {
+        if (item.ItemStorage() != 0) text += item.ItemName() + ";" + item.GetSaveData() + ";";
+    });
     if (!text.empty()) text.pop_back();
     return text + "/" + host::runtime::CStr(UnitIDCounter);
 }

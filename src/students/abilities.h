@@ -7,6 +7,8 @@
 namespace ability {
 
 inline constexpr int kCount = 17;
+// The bits of all abilities in an ability mask.
+inline constexpr std::uint32_t kAllBits = (1u << kCount) - 1;
 
 inline constexpr std::int16_t kPhysical = 1;
 inline constexpr std::int16_t kMuscle = 2;

@@ -47,11 +47,13 @@ Collection<const clsLineData*> clsLines::GetLineData(const std::string& LineName
 
 Collection<const clsSkillData*> clsLines::GetLineSkillList(const std::string& LineName) const {
     Collection<const clsSkillData*> skills(KeyFold::IgnoreCaseAndWidth);
-    for (const clsLineSkill& pair : clLineSkill)
-        if (sameLineName(pair.LineName(), LineName)) {
-            const clsSkillData& skill = clSkill.item(pair.LineSkill());
-            skills.add(&skill, skill.Name());
-        }
+    // The formation's name folded once, as sameLineName folds both.
+    const std::string wanted = host::runtime::foldKey(KeyFold::IgnoreCaseAndWidth, LineName);
+    clLineSkill.forEach([&](const clsLineSkill& pair) {
+        if (host::runtime::foldKey(KeyFold::IgnoreCaseAndWidth, pair.LineName()) != wanted) return;
+        const clsSkillData& skill = clSkill.item(pair.LineSkill());
+        skills.add(&skill, skill.Name());
+    });
     return skills;
 }
 

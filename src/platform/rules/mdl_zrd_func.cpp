@@ -16,7 +16,6 @@
 namespace mdlZRDFunc {
 
 using host::runtime::CInt;
-using host::runtime::Fix;
 using host::runtime::saturate16;
 using host::runtime::saturate32;
 
@@ -24,9 +23,10 @@ std::array<std::int32_t, 12> gCourseMasks{};
 
 namespace {
 
-// value / 100 * percent, truncated toward zero, the division done first.
+// value / 100 * percent, truncated toward zero (the conversion truncates),
+// the division done first.
 std::int64_t percentOf(double value, double percent) {
-    return static_cast<std::int64_t>(Fix(value / 100.0 * percent));
+    return static_cast<std::int64_t>(value / 100.0 * percent);
 }
 
 std::string pick(std::int16_t n, std::initializer_list<const char*> names) {
@@ -218,14 +218,15 @@ std::string JoinIntArray(std::span<const std::int16_t> values, std::string_view 
 std::string GetPassageText(const host::runtime::Collection<clsPassageData>& list,
                            std::string_view separator) {
     std::string out;
-    for (const clsPassageData& record : list) {
-        AddLineBreak(out);
+    list.forEach([&](const clsPassageData& record) {
+        // Not AddLineBreak, which answers a copy of the text so far.
+        if (!out.empty()) out += "\r\n";
         out += record.Name();
         for (std::int16_t number : {record.Age(), record.Period(), record.Dissatisfaction()}) {
             out += separator;
             out += host::runtime::CStr(number);
         }
-    }
+    });
     return out;
 }
 

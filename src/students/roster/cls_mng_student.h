@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -64,9 +65,11 @@ class clsMngStudent {
     // What a command may change, copied aside: students, newcomers,
     // graduates (shared until either side changes them), saved and quest
     // teams, the school's timetable and who is current (none: nobody).
+    // A list's students copied aside, each with its key, in list order.
+    using KeptStudents = std::vector<std::pair<std::string, std::unique_ptr<clsStudent>>>;
     struct Snapshot {
-        host::runtime::Collection<std::unique_ptr<clsStudent>> students;
-        host::runtime::Collection<std::unique_ptr<clsStudent>> newComers;
+        KeptStudents students;
+        KeptStudents newComers;
         std::shared_ptr<GraduateList> graduates;
         std::array<clsUnitData, SavedTeams> units;
         std::shared_ptr<const clsMngSchedule::Values> schedule;
@@ -325,8 +328,14 @@ class clsMngStudent {
     // The timetable's values as the last snapshot took them, shared with it.
     mutable std::shared_ptr<const clsMngSchedule::Values> scheduleTaken_;
     StudentList students_;
+    // Hashes a growth type, held or looked up as a view: a lookup hashes
+    // once instead of comparing the type with every key.
+    struct GrowthTypeHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view type) const { return std::hash<std::string_view>{}(type); }
+    };
     // The growth table's rows by growth type, in table order.
-    std::unordered_map<std::string, std::vector<clsGrowth>> growthByType_;
+    std::unordered_map<std::string, std::vector<clsGrowth>, GrowthTypeHash, std::equal_to<>> growthByType_;
     clsCreateStudent generator_;
     std::unique_ptr<clsStudent> placeholder_;
     // The placeholder or a student on one of the lists; point it back at the
@@ -359,6 +368,9 @@ class clsMngStudent {
     // Views: per student of the list, keyed by name, the name and the level
     // of ability n + 1.
     static host::runtime::Collection<clsGetGridData> abilityRows(const StudentList& list, std::int16_t n);
+    static KeptStudents keep(const StudentList& list);
+    // The kept students as a list again, each subscribed to the manager.
+    StudentList listOf(KeptStudents&& kept);
     // A student row of cells 0..lastCell with cells 0..7 filled: "0", name,
     // school year, age, physical, character, condition, dissatisfaction stage.
     static clsGetGridData studentRow(const clsStudent& student, std::int16_t lastCell);

@@ -4,10 +4,6 @@
 
 namespace {
 
-std::unique_ptr<clsStudent> copyStudent(const std::unique_ptr<clsStudent>& student) {
-    return std::make_unique<clsStudent>(*student);
-}
-
 template <class T> T copyValue(const T& value) {
     return value;
 }
@@ -15,8 +11,8 @@ template <class T> T copyValue(const T& value) {
 } // namespace
 
 clsMngStudent::Snapshot clsMngStudent::snapshot() const {
-    Snapshot taken{students_.copied(copyStudent),
-                   newComers_.copied(copyStudent),
+    Snapshot taken{keep(students_),
+                   keep(newComers_),
                    graduates_,
                    units_,
                    clsMngSchedule::currentValues(schedule_, scheduleTaken_),
@@ -32,13 +28,25 @@ clsMngStudent::GraduateList& clsMngStudent::changeGraduates() {
     return *graduates_;
 }
 
+clsMngStudent::KeptStudents clsMngStudent::keep(const StudentList& list) {
+    KeptStudents kept;
+    kept.reserve(static_cast<std::size_t>(list.count()));
+    for (long position = 1; position <= list.count(); ++position)
+        kept.emplace_back(list.keyAt(position), std::make_unique<clsStudent>(*list.item(position)));
+    return kept;
+}
+
+clsMngStudent::StudentList clsMngStudent::listOf(KeptStudents&& kept) {
+    StudentList list;
+    for (auto& [key, student] : kept)
+        list.add(attach(std::move(student)), std::move(key));
+    return list;
+}
+
 void clsMngStudent::restore(Snapshot taken) {
     current_ = placeholder_.get();
-    for (StudentList* list : {&taken.students, &taken.newComers})
-        for (auto& student : *list)
-            student = attach(std::move(student));
-    students_ = std::move(taken.students);
-    newComers_ = std::move(taken.newComers);
+    students_ = listOf(std::move(taken.students));
+    newComers_ = listOf(std::move(taken.newComers));
     graduates_ = std::move(taken.graduates);
     units_ = std::move(taken.units);
     for (std::size_t i = 0; i < schedule_.size(); ++i)

@@ -1,10 +1,11 @@
 #include "students/student/cls_student.h"
 
-#include "host/runtime/rounding.h"
 #include "host/runtime/saturate.h"
 #include "platform/rules/mdl_zrd_func.h"
 #include "students/abilities.h"
 #include "students/traits.h"
+
+#include <bit>
 
 using host::runtime::saturate16;
 using mdlZRDFunc::AddPercent;
@@ -13,16 +14,19 @@ using mdlZRDFunc::SubPercent;
 
 namespace {
 
-// Fix(points / 100 * share) for a share in percent.
+// points / 100 * share for a share in percent, truncated toward zero (the
+// product stays far inside 64 bits).
 std::int16_t shareOf(std::int16_t points, std::int64_t share) {
-    return saturate16(host::runtime::Fix(points / 100.0 * static_cast<double>(share)));
+    return saturate16(static_cast<std::int64_t>(points / 100.0 * static_cast<double>(share)));
 }
 
 } // namespace
 
 void clsStudent::ClassEffect(std::int32_t StudentEffect, std::int16_t Count, std::int16_t PresentValue) {
-    for (std::int16_t n = 1; n <= ability::kCount; ++n) {
-        if ((StudentEffect & ability::bitOf(n)) == 0) continue;
+    // The abilities in the mask, lowest first.
+    for (std::uint32_t bits = static_cast<std::uint32_t>(StudentEffect) & ability::kAllBits; bits != 0;
+         bits &= bits - 1) {
+        const auto n = static_cast<std::int16_t>(std::countr_zero(bits) + 1);
         std::int16_t points = ApplyConditionModifier(ApplyTraitModifier(n, Count));
         cStudentData_.GetExperience(clsStudentData::NatureLevelBlock, n,
                                     shareOf(points, (11 - std::int64_t{PresentValue}) * 10));

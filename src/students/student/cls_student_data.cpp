@@ -34,11 +34,32 @@ constexpr std::array<NeedBand, 8> kAbilityNeed = {
 constexpr std::array<NeedBand, 8> kFormationNeed = {
     {{2, 300}, {5, 600}, {8, 1000}, {11, 1500}, {15, 3000}, {19, 5000}, {22, 10000}, {32767, 30000}}};
 
-std::int16_t needFrom(const std::array<NeedBand, 8>& bands, std::int16_t level) {
+constexpr std::int16_t kAbilityMaxLevel = 100;
+constexpr std::int16_t kFormationMaxLevel = 25;
+
+constexpr std::int16_t needFrom(const std::array<NeedBand, 8>& bands, std::int16_t level) {
     for (const auto& band : bands)
         if (level <= band.top) return band.need;
     return bands.back().need;
 }
+
+// The need at each level from 0 to the cap, read once from the bands.
+template <std::size_t Levels> struct NeedTable {
+    std::array<NeedBand, 8> bands;
+    std::array<std::int16_t, Levels + 1> byLevel;
+
+    explicit constexpr NeedTable(const std::array<NeedBand, 8>& from) : bands(from), byLevel() {
+        for (std::size_t level = 0; level <= Levels; ++level)
+            byLevel[level] = needFrom(bands, static_cast<std::int16_t>(level));
+    }
+    constexpr std::int16_t operator()(std::int16_t level) const {
+        if (level >= 0 && static_cast<std::size_t>(level) <= Levels)
+            return byLevel[static_cast<std::size_t>(level)];
+        return needFrom(bands, level);
+    }
+};
+constexpr NeedTable<kAbilityMaxLevel> kAbilityNeedTable(kAbilityNeed);
+constexpr NeedTable<kFormationMaxLevel> kFormationNeedTable(kFormationNeed);
 
 const char* levelUpSound(std::int32_t n) {
     switch (n) {
@@ -139,36 +160,47 @@ std::int16_t clsStudentData::GetStudentData(std::int32_t GetStudentDataType, std
 }
 
 void clsStudentData::GetExperience(std::int32_t DataType, std::int32_t Target, std::int16_t Count) {
+    if (!validAbility(Target)) {
+        // No ability to add to: the messages of its need and, for points to
+        // add, of its level cap.
+        GetNeedExperience(Target, 0);
+        if (Count >= 0) GetMaxLevel(Target);
+        return;
+    }
     const bool presentBlocks = DataType == 1;
-    const std::int32_t levelBlock = presentBlocks ? LevelBlock : NatureLevelBlock;
-    const std::int32_t expBlock = levelBlock + 1;
+    const std::size_t index = static_cast<std::size_t>(Target - 1);
+    std::int16_t& level = blocks_[presentBlocks ? 0 : 2][index];
+    std::int16_t& exp = blocks_[presentBlocks ? 1 : 3][index];
+    const bool formation = ability::isFormation(Target);
+    const std::int16_t maxLevel = formation ? kFormationMaxLevel : kAbilityMaxLevel;
     std::int64_t count = Count;
     for (;;) {
-        std::int16_t level = GetStudentData(levelBlock, Target);
-        std::int64_t exp = GetStudentData(expBlock, Target);
-        std::int16_t need = GetNeedExperience(Target, level);
+        const std::int16_t need = formation ? kFormationNeedTable(level) : kAbilityNeedTable(level);
         if (count + exp < need) {
-            SetBlockValue(expBlock, Target, exp + count);
+            exp = saturate16(exp + count);
             return;
         }
         count = count + exp - need;
-        if (level >= GetMaxLevel(Target)) return; // capped: the points are lost
-        SetBlockValue(expBlock, Target, 0);
+        if (level >= maxLevel) return; // capped: the points are lost
+        exp = 0;
         if (presentBlocks) {
-            if (level >= GetStudentData(NatureLevelBlock, Target)) {
-                SetBlockValue(expBlock, Target, need); // a full bar at the potential
+            if (level >= blocks_[2][index]) {
+                exp = need; // a full bar at the potential
                 return;
             }
-            IncrementBlockValue(levelBlock, Target);
-            Services().SoundPlay(levelUpSound(Target));
-            std::string message = GetAbilityName(Target) + "レベルがあがり、" +
-                                  CStr(GetStudentData(levelBlock, Target)) + "になった";
-            Report.raise(message);
+            level = saturate16(std::int64_t{level} + 1);
+            announceLevelUp(Target, level);
         } else {
-            IncrementBlockValue(levelBlock, Target);
+            level = saturate16(std::int64_t{level} + 1);
         }
         if (count == 0) return;
     }
+}
+
+void clsStudentData::announceLevelUp(std::int32_t n, std::int16_t level) {
+    Services().SoundPlay(levelUpSound(n));
+    std::string message = GetAbilityName(n) + "レベルがあがり、" + CStr(level) + "になった";
+    Report.raise(message);
 }
 
 void clsStudentData::SetData(std::string_view text) {
@@ -204,7 +236,7 @@ std::int16_t clsStudentData::GetMaxLevel(std::int32_t n) const {
         Services().MsgBox("error:" + CStr(n));
         return 0;
     }
-    return ability::isFormation(n) ? 25 : 100;
+    return ability::isFormation(n) ? kFormationMaxLevel : kAbilityMaxLevel;
 }
 
 std::int16_t clsStudentData::GetNeedExperience(std::int32_t n, std::int16_t level) const {
@@ -212,7 +244,7 @@ std::int16_t clsStudentData::GetNeedExperience(std::int32_t n, std::int16_t leve
         Services().MsgBox("error:" + CStr(n));
         return 0;
     }
-    return needFrom(ability::isFormation(n) ? kFormationNeed : kAbilityNeed, level);
+    return ability::isFormation(n) ? kFormationNeedTable(level) : kAbilityNeedTable(level);
 }
 
 std::string clsStudentData::GetAbilityName(std::int32_t n) const {
@@ -221,15 +253,6 @@ std::string clsStudentData::GetAbilityName(std::int32_t n) const {
         return "";
     }
     return kAbilityNames[n - 1];
-}
-
-void clsStudentData::SetBlockValue(std::int32_t block, std::int32_t n, std::int64_t value) {
-    if (block < 1 || block > 4 || !validAbility(n)) return;
-    blocks_[block - 1][n - 1] = saturate16(value);
-}
-
-void clsStudentData::IncrementBlockValue(std::int32_t block, std::int32_t n) {
-    SetBlockValue(block, n, std::int64_t{GetStudentData(block, n)} + 1);
 }
 
 clsStudentData::Block clsStudentData::ParseAbilityBlock(std::string_view text) {

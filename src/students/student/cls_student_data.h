@@ -81,8 +81,8 @@ class clsStudentData {
     std::int16_t GetMaxLevel(std::int32_t n) const;
     std::int16_t GetNeedExperience(std::int32_t n, std::int16_t level) const;
     std::string GetAbilityName(std::int32_t n) const;
-    void SetBlockValue(std::int32_t block, std::int32_t n, std::int64_t value);
-    void IncrementBlockValue(std::int32_t block, std::int32_t n);
+    // The sound and the message of a present level-up of ability n to level.
+    [[gnu::noinline]] void announceLevelUp(std::int32_t n, std::int16_t level);
     static Block ParseAbilityBlock(std::string_view text);
     std::string FormatAbilityBlock(std::int32_t block) const;
 
