@@ -13,9 +13,9 @@
 namespace {
 
 // A new player's whole first year, April to March, with the real master data
-// and every battle fought by the rules, without a screen or waits. The time
-// includes the player's own invariant check after every day: the harness's
-// cost, not the game's.
+// and every battle fought by the rules, without a screen or waits; the
+// invariants the tests check after every day are left out, so the time is
+// the game's alone.
 void BM_HeadlessFirstYear(benchmark::State& state) {
     using host::runtime::ScopedInstall;
     // The benchmarks live in bench/ of the build folder; Data/ is beside the game.
@@ -25,7 +25,7 @@ void BM_HeadlessFirstYear(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         HeadlessGame game;
-        FirstYearPlayer player(game);
+        FirstYearPlayer player(game, FirstYearPlayer::Checks::none);
         state.ResumeTiming();
         player.playYear();
         benchmark::DoNotOptimize(game.data().GetMoney());

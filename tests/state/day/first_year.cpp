@@ -30,7 +30,7 @@ HeadlessGame::HeadlessGame()
     data_.TestPlay();
 }
 
-FirstYearPlayer::FirstYearPlayer(HeadlessGame& game) : data_(game.data()) {
+FirstYearPlayer::FirstYearPlayer(HeadlessGame& game, Checks checks) : data_(game.data()), checks_(checks) {
     data_.Report.subscribe([this](std::string& MSG) { reports_.push_back(MSG); });
     data_.NewYear.subscribe([this] { newYearStudents_ = daytest::admitNewcomers(data_); });
     data_.DayEnd.subscribe([this] {
@@ -59,7 +59,7 @@ void FirstYearPlayer::playDay() {
     data_.DateForword(1);
     days_.push_back(
         {managers(data_).system().GetMonth(), managers(data_).system().GetDay(), data_.GetMoney()});
-    checkInvariants();
+    if (checks_ == Checks::everyDay) checkInvariants();
 }
 
 // As the contract dialog: only when the money is there, paid, then contracted.

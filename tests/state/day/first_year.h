@@ -37,7 +37,11 @@ class HeadlessGame {
 // job on the second.
 class FirstYearPlayer {
   public:
-    explicit FirstYearPlayer(HeadlessGame& game);
+    // Whether the player checks the school's invariants after every day: the
+    // tests do; the year's benchmark measures the game alone.
+    enum class Checks { everyDay, none };
+
+    explicit FirstYearPlayer(HeadlessGame& game, Checks checks = Checks::everyDay);
 
     // Plays every day until the calendar is back at April 1.
     void playYear();
@@ -74,6 +78,7 @@ class FirstYearPlayer {
     void checkInvariants();
 
     clsData& data_;
+    Checks checks_;
     std::vector<Day> days_;
     std::vector<std::string> reports_;
     std::vector<std::string> firstStudents_;
