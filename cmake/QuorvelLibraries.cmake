@@ -4,7 +4,10 @@
 # QUORVEL_TSAN, the sanitizers) for the game's libraries, tests and benchmarks.
 function(quorvel_flag_targets)
   add_library(quorvel_warnings INTERFACE)
-  target_compile_options(quorvel_warnings INTERFACE -Wall -Wextra -Wshadow $<$<BOOL:${QUORVEL_WERROR}>:-Werror>)
+  # Clang's -Wshadow-all warns of what GCC's -Wshadow does: a member shadowed
+  # by a constructor's parameter or a local, a local by a lambda's.
+  target_compile_options(quorvel_warnings INTERFACE -Wall -Wextra -Wshadow $<$<CXX_COMPILER_ID:Clang>:-Wshadow-all>
+                                                    $<$<BOOL:${QUORVEL_WERROR}>:-Werror>)
   add_library(quorvel_checked INTERFACE)
   target_link_libraries(quorvel_checked INTERFACE quorvel_warnings)
   if(QUORVEL_SANITIZE)
