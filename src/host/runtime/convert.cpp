@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace host::runtime {
 
@@ -38,6 +40,19 @@ template <class T> std::string formatGeneral(T value, int digits) {
     return upperExponent(std::string(buffer, result.ptr));
 }
 
+// Most numbers read are plain digits: up to 15 of them a double holds
+// exactly, so they need no floating-point parse.
+std::optional<double> plainDigits(std::string_view body) {
+    constexpr std::size_t kExactDigits = 15;
+    if (body.empty() || body.size() > kExactDigits) return std::nullopt;
+    std::int64_t value = 0;
+    for (char c : body) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return static_cast<double>(value);
+}
+
 } // namespace
 
 double CDbl(std::string_view text) {
@@ -49,6 +64,7 @@ double CDbl(std::string_view text) {
         body.remove_prefix(1);
     }
     if (body.empty() || body.front() == '+' || body.front() == '-') typeMismatch(text);
+    if (const std::optional<double> whole = plainDigits(body)) return negative ? -*whole : *whole;
     double value = 0;
     auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
     if (error == std::errc::result_out_of_range) throw RuntimeError(ErrorNumber::Overflow, std::string(text));

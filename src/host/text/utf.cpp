@@ -71,22 +71,25 @@ char32_t nextCodePoint(std::string_view s, std::size_t& pos) {
 }
 
 void appendUtf8(std::string& out, char32_t codePoint) {
-    auto put = [&out](char32_t byte) { out.push_back(static_cast<char>(byte)); };
     if (codePoint < 0x80) {
-        put(codePoint);
-    } else if (codePoint < 0x800) {
+        out.push_back(static_cast<char>(codePoint));
+        return;
+    }
+    char bytes[4];
+    std::size_t count = 0;
+    const auto put = [&](char32_t byte) { bytes[count++] = static_cast<char>(byte); };
+    if (codePoint < 0x800) {
         put(0xC0 | (codePoint >> 6));
-        put(0x80 | (codePoint & 0x3F));
     } else if (codePoint < 0x10000) {
         put(0xE0 | (codePoint >> 12));
         put(0x80 | ((codePoint >> 6) & 0x3F));
-        put(0x80 | (codePoint & 0x3F));
     } else {
         put(0xF0 | (codePoint >> 18));
         put(0x80 | ((codePoint >> 12) & 0x3F));
         put(0x80 | ((codePoint >> 6) & 0x3F));
-        put(0x80 | (codePoint & 0x3F));
     }
+    put(0x80 | (codePoint & 0x3F));
+    out.append(bytes, count);
 }
 
 std::u16string utf8ToUtf16(std::string_view utf8) {
@@ -105,24 +108,54 @@ std::string utf16ToUtf8(std::u16string_view units) {
     return out;
 }
 
-std::vector<std::uint8_t> utf8ToUtf16le(std::string_view utf8) {
-    std::u16string units = utf8ToUtf16(utf8);
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(units.size() * 2);
-    for (char16_t unit : units) {
-        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+char32_t nextCodePointUtf16le(std::span<const std::uint8_t> bytes, std::size_t& pos) {
+    const auto unitAt = [&bytes](std::size_t at) {
+        return static_cast<char32_t>(bytes[at] | (bytes[at + 1] << 8));
+    };
+    if (pos + 1 >= bytes.size()) {
+        pos = bytes.size();
+        return kReplacementCharacter;
     }
+    const char32_t unit = unitAt(pos);
+    pos += 2;
+    if (isHighSurrogate(unit) && pos + 1 < bytes.size() && isLowSurrogate(unitAt(pos))) {
+        const char32_t low = unitAt(pos);
+        pos += 2;
+        return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+    }
+    if (isHighSurrogate(unit) || isLowSurrogate(unit)) return kReplacementCharacter;
+    return unit;
+}
+
+// Both without a copy in UTF-16 units: a saved game goes through them whole.
+std::vector<std::uint8_t> utf8ToUtf16le(std::string_view utf8) {
+    // No more units than UTF-8 bytes.
+    std::vector<std::uint8_t> bytes(utf8.size() * 2);
+    std::size_t size = 0;
+    const auto put = [&](char32_t unit) {
+        bytes[size++] = static_cast<std::uint8_t>(unit & 0xFF);
+        bytes[size++] = static_cast<std::uint8_t>(unit >> 8);
+    };
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        char32_t codePoint = nextCodePoint(utf8, pos);
+        if (codePoint < 0x10000) {
+            put(codePoint);
+            continue;
+        }
+        codePoint -= 0x10000;
+        put(0xD800 + (codePoint >> 10));
+        put(0xDC00 + (codePoint & 0x3FF));
+    }
+    bytes.resize(size);
     return bytes;
 }
 
 std::string utf16leToUtf8(std::span<const std::uint8_t> bytes) {
-    std::u16string units;
-    units.reserve(bytes.size() / 2 + 1);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
-        units.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
-    if (bytes.size() % 2 != 0) units.push_back(static_cast<char16_t>(kReplacementCharacter));
-    return utf16ToUtf8(units);
+    std::string out;
+    out.reserve(bytes.size() / 2 * 3);
+    for (std::size_t pos = 0; pos < bytes.size();)
+        appendUtf8(out, nextCodePointUtf16le(bytes, pos));
+    return out;
 }
 
 } // namespace host::text

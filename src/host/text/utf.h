@@ -22,6 +22,10 @@ void appendUtf8(std::string& out, char32_t codePoint);
 std::u16string utf8ToUtf16(std::string_view utf8);
 std::string utf16ToUtf8(std::u16string_view units);
 
+// Reads the code point at byte pos of UTF-16LE bytes and moves pos past it
+// (pos < bytes.size()).
+char32_t nextCodePointUtf16le(std::span<const std::uint8_t> bytes, std::size_t& pos);
+
 std::vector<std::uint8_t> utf8ToUtf16le(std::string_view utf8);
 std::string utf16leToUtf8(std::span<const std::uint8_t> bytes);
 

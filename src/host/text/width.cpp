@@ -3,6 +3,7 @@
 #include "host/text/utf.h"
 
 #include <array>
+#include <string>
 
 namespace host::text {
 
@@ -70,7 +71,7 @@ constexpr auto kNarrowOf = [] {
     return table;
 }();
 
-constexpr int markIndex(char16_t mark) {
+constexpr int markIndex(char32_t mark) {
     return mark == kVoiced ? 1 : mark == kSemiVoiced ? 2 : 0;
 }
 
@@ -82,68 +83,87 @@ constexpr auto kWideOf = [] {
     return table;
 }();
 
-const Narrowed* narrowedKana(char16_t c) {
-    std::size_t index = static_cast<std::size_t>(c) - kFullBase;
-    if (c < kFullBase || index >= kNarrowOf.size() || kNarrowOf[index].half == 0) return nullptr;
-    return &kNarrowOf[index];
+const Narrowed* narrowedKana(char32_t c) {
+    if (c < kFullBase || c - kFullBase >= kNarrowOf.size() || kNarrowOf[c - kFullBase].half == 0)
+        return nullptr;
+    return &kNarrowOf[c - kFullBase];
 }
 
-bool leftAsIs(char16_t c) {
-    return c == u'\\' || c == u'~';
+bool leftAsIs(char32_t c) {
+    return c == U'\\' || c == U'~';
 }
 
-std::u16string narrowUnits(std::u16string_view units) {
-    std::u16string out;
-    out.reserve(units.size());
-    for (char16_t c : units) {
-        char16_t ascii = static_cast<char16_t>(c - kAsciiToFullWidth);
-        if (c >= 0xFF01 && c <= 0xFF5E && !leftAsIs(ascii)) {
-            out.push_back(ascii);
-        } else if (c == u'　') {
-            out.push_back(u' ');
-        } else if (const Narrowed* n = narrowedKana(c)) {
-            out.push_back(n->half);
-            if (n->mark != 0) out.push_back(n->mark);
-        } else {
-            out.push_back(c);
-        }
+std::size_t asciiRunLength(std::string_view text) {
+    std::size_t length = 0;
+    while (length < text.size() && static_cast<unsigned char>(text[length]) < 0x80)
+        ++length;
+    return length;
+}
+
+void appendNarrow(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c >= 0xFF01 && c <= 0xFF5E && !leftAsIs(c - kAsciiToFullWidth)) {
+        out.push_back(static_cast<char>(c - kAsciiToFullWidth));
+    } else if (c == U'　') {
+        out.push_back(' ');
+    } else if (const Narrowed* n = narrowedKana(c)) {
+        appendUtf8(out, n->half);
+        if (n->mark != 0) appendUtf8(out, n->mark);
+    } else {
+        appendUtf8(out, c);
     }
-    return out;
-}
-
-std::u16string wideUnits(std::u16string_view units) {
-    std::u16string out;
-    out.reserve(units.size());
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        char16_t c = units[i];
-        if (c >= 0x21 && c <= 0x7E && !leftAsIs(c)) {
-            out.push_back(static_cast<char16_t>(c + kAsciiToFullWidth));
-        } else if (c == u' ') {
-            out.push_back(u'　');
-        } else if (c >= kHalfFirst && c <= kHalfLast) {
-            const auto& forms = kWideOf[c - kHalfFirst];
-            int mark = i + 1 < units.size() ? markIndex(units[i + 1]) : 0;
-            if (mark != 0 && forms[mark] != 0) {
-                out.push_back(forms[mark]);
-                ++i;
-            } else {
-                out.push_back(forms[0]);
-            }
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
 }
 
 } // namespace
 
+// Each maps a character at a time, with no copy in UTF-16 units between:
+// a saved game goes through them whole.
 std::string toNarrow(std::string_view utf8) {
-    return utf16ToUtf8(narrowUnits(utf8ToUtf16(utf8)));
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        // ASCII is its own narrow form: a saved game is mostly digits and separators.
+        const std::size_t ascii = asciiRunLength(utf8.substr(pos));
+        out.append(utf8.substr(pos, ascii));
+        pos += ascii;
+        if (pos < utf8.size()) appendNarrow(out, nextCodePoint(utf8, pos));
+    }
+    return out;
+}
+
+std::string toNarrow(std::span<const std::uint8_t> utf16le) {
+    std::string out;
+    out.reserve(utf16le.size() / 2 * 3);
+    for (std::size_t pos = 0; pos < utf16le.size();)
+        appendNarrow(out, nextCodePointUtf16le(utf16le, pos));
+    return out;
 }
 
 std::string toWide(std::string_view utf8) {
-    return utf16ToUtf8(wideUnits(utf8ToUtf16(utf8)));
+    std::string out;
+    out.reserve(utf8.size() * 3);
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t c = nextCodePoint(utf8, pos);
+        if (c >= 0x21 && c <= 0x7E && !leftAsIs(c)) {
+            appendUtf8(out, c + kAsciiToFullWidth);
+        } else if (c == U' ') {
+            appendUtf8(out, U'　');
+        } else if (c >= kHalfFirst && c <= kHalfLast) {
+            const auto& forms = kWideOf[c - kHalfFirst];
+            std::size_t afterMark = pos;
+            const int mark = pos < utf8.size() ? markIndex(nextCodePoint(utf8, afterMark)) : 0;
+            if (mark != 0 && forms[mark] != 0) {
+                appendUtf8(out, forms[mark]);
+                pos = afterMark;
+            } else {
+                appendUtf8(out, forms[0]);
+            }
+        } else {
+            appendUtf8(out, c);
+        }
+    }
+    return out;
 }
 
 } // namespace host::text

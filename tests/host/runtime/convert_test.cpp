@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 
 using namespace host::runtime;
 using testsupport::errorOf;
@@ -18,6 +19,10 @@ TEST(Convert, TextToNumber) {
     EXPECT_EQ(CLng("2.5"), 2);
     EXPECT_EQ(CLng("3.5"), 4);
     EXPECT_EQ(CInt("-32768"), -32768);
+    EXPECT_EQ(CInt("007"), 7);
+    EXPECT_TRUE(std::signbit(CDbl("-0")));
+    EXPECT_EQ(CDbl("123456789012345"), 123456789012345.0);
+    EXPECT_EQ(CDbl("12345678901234567"), 12345678901234567.0);
     EXPECT_FLOAT_EQ(CSng("0.1"), 0.1f);
 }
 
@@ -30,6 +35,7 @@ TEST(Convert, BadTextFailsAndNeverSaturates) {
         {"12abc", ErrorNumber::TypeMismatch}, {"1,5", ErrorNumber::TypeMismatch},
         {"--1", ErrorNumber::TypeMismatch},   {"nan", ErrorNumber::TypeMismatch},
         {"inf", ErrorNumber::TypeMismatch},   {"32768", ErrorNumber::Overflow},
+        {"1 2", ErrorNumber::TypeMismatch},   {"+-1", ErrorNumber::TypeMismatch},
     };
     for (auto c : cases)
         EXPECT_EQ(errorOf([&] { CInt(c.text); }), c.error) << c.text;

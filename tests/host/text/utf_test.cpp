@@ -1,4 +1,5 @@
 #include "host/text/utf.h"
+#include "host/text/width.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,14 @@ TEST(TextUtf, Utf16leDecodingIsLenient) {
         {{0x00, 0xDE, 0x3D, 0xD8}, kFffd + kFffd},           // pair in the wrong order
         {{0x3D, 0xD8, 0x3D, 0xD8, 0x00, 0xDE}, kFffd + "😀"}, // second high pairs up
         {{0x41, 0x00, 0x00, 0x00, 0x00, 0x00, 0x42, 0x00}, std::string("A\0\0B", 4)}, // NULs kept
+        {{0x21, 0xFF, 0xAC, 0x30, 0x3D, 0xD8}, "Ａガ" + kFffd},                       // widths kept
         {{}, ""},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(utf16leToUtf8(c.bytes), c.expected) << ::testing::PrintToString(c.bytes);
+        // Narrowed while decoding, as a saved game is read.
+        EXPECT_EQ(toNarrow(std::span<const std::uint8_t>(c.bytes)), toNarrow(c.expected));
+    }
 }
 
 TEST(TextUtf, LoneSurrogateUnitsBecomeReplacementInUtf8) {

@@ -60,6 +60,7 @@ TEST(TextWidth, Narrow) {
         {"ひらがな漢字ヰヱヮヵヶ😀", "ひらがな漢字ヰヱヮヵヶ😀"},
         {"ｶﾞ abc", "ｶﾞ abc"},
         {std::string("Ａ\0Ｂ", 7), std::string("A\0B", 3)},
+        {"\xE3\x82ア", "\uFFFDｱ"}, // a cut-off character is replaced, what follows kept
     };
     for (const Case& c : cases)
         EXPECT_EQ(toNarrow(c.in), c.out) << c.in;
@@ -79,6 +80,8 @@ TEST(TextWidth, Wide) {
         {"ABc123! @", "ＡＢｃ１２３！　＠"},
         {"\\~¥", "\\~¥"},
         {"ひらがな漢字", "ひらがな漢字"},
+        {"ｶ\xEDﾞ", "カ\uFFFD゛"}, // a mark after a broken byte joins nothing
+        {"Ａ\xFF😀ｶﾞ", "Ａ\uFFFD😀ガ"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(toWide(c.in), c.out) << c.in;
