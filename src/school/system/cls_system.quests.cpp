@@ -6,6 +6,7 @@
 #include "platform/rules/mdl_zrd_func.h"
 #include "school/quests/monster_regions.h"
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -105,8 +106,12 @@ void clsSystem::SetQuestSaveData(std::string_view strData) {
     std::vector<std::pair<std::int16_t, std::int16_t>> saved;
     for (std::size_t i = 0; i < ids.size(); ++i)
         saved.emplace_back(CInt(ids[i]), CInt(counts[i]));
+    // The first quest of each ID, as firstQuest finds it, looked up once.
+    std::unordered_map<std::int16_t, clsQuest*> byID;
+    for (clsQuest& quest : Quests)
+        byID.try_emplace(quest.ID(), &quest);
     for (const auto& [id, count] : saved)
-        if (clsQuest* quest = firstQuest(id)) quest->SetSaveData(count);
+        if (const auto quest = byID.find(id); quest != byID.end()) quest->second->SetSaveData(count);
 }
 
 std::int16_t clsSystem::GetQuestCount(std::int16_t ID) const {

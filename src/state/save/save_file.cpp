@@ -44,9 +44,9 @@ std::vector<std::uint8_t> makeSaveImage(std::string_view header, std::string_vie
 }
 
 std::string readSaveHeader(std::span<const std::uint8_t> area) {
-    return host::text::toNarrow(host::text::utf16leToUtf8(area));
+    return host::text::toNarrow(area);
 }
 
 std::string readSaveBody(std::span<const std::uint8_t> cipher) {
-    return host::text::toNarrow(host::text::utf16leToUtf8(decrypt(cipher)));
+    return host::text::toNarrow(decrypt(cipher));
 }

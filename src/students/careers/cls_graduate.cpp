@@ -10,8 +10,6 @@
 #include "platform/services/game_services.h"
 #include "students/abilities.h"
 
-#include <vector>
-
 using host::runtime::CStr;
 using mdlZRDFunc::RandomInt;
 
@@ -123,8 +121,10 @@ clsGraduate::Abilities clsGraduate::SetAbilityList(std::string_view text) {
 }
 
 std::string clsGraduate::GetAbilityList(const Abilities& values) {
-    std::vector<std::string> parts;
-    for (std::int16_t v : values)
-        parts.push_back(CStr(v));
-    return host::runtime::Join(parts, ":");
+    std::string text;
+    for (std::int16_t v : values) {
+        if (!text.empty()) text += ':';
+        text += CStr(v);
+    }
+    return text;
 }

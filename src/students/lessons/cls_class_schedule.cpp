@@ -5,6 +5,7 @@
 #include "host/text/utf.h"
 #include "host/text/width.h"
 
+#include <array>
 #include <atomic>
 
 using host::runtime::CStr;
@@ -25,8 +26,22 @@ bool alreadyWide(std::string_view text) {
     return true;
 }
 
+// A loaded timetable names the same few people in most of its slots (a
+// student in each of her periods, a teacher in each of his): the texts
+// widened last are kept for the slots after.
 std::string widened(std::string_view text) {
-    return alreadyWide(text) ? std::string(text) : host::text::toWide(text);
+    if (alreadyWide(text)) return std::string(text);
+    struct Widened {
+        std::string text, wide;
+    };
+    thread_local std::array<Widened, 8> recent;
+    thread_local std::size_t oldest = 0;
+    for (const Widened& entry : recent)
+        if (entry.text == text) return entry.wide;
+    Widened& entry = recent[oldest];
+    oldest = (oldest + 1) % recent.size();
+    entry = {std::string(text), host::text::toWide(text)};
+    return entry.wide;
 }
 
 } // namespace
