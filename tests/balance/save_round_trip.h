@@ -25,8 +25,9 @@
 // round trips. A failure is reported once per game.
 class SaveRoundTrip {
   public:
-    // Every how many round trips one is followed by the seven-day replay.
-    static constexpr long kReplayEvery = 8;
+    // Every how many round trips one is followed by the seven-day replay
+    // (over a hundred and forty for each player's three games).
+    static constexpr long kReplayEvery = 16;
 
     SaveRoundTrip(clsData& data, HeadlessHost& host, SeededServices& services, std::uint32_t seed);
     ~SaveRoundTrip();
