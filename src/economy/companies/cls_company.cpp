@@ -2,7 +2,6 @@
 
 #include "economy/companies/company_codes.h"
 #include "host/runtime/convert.h"
-#include "host/runtime/field_copy.h"
 #include "host/runtime/rounding.h"
 #include "host/runtime/runtime_error.h"
 #include "host/runtime/saturate.h"
@@ -69,8 +68,8 @@ void clsCompany::SetCompanyData(std::string_view row) {
     StockPriceInit_ = initial;
     SponsorMerit_ = CLng(f[8]);
     SponsorData_ = CInt(f[9]);
-    HoldStock_ = 0;
-    StockPrice_ = PrevStockPrice_ = StockPriceInit_;
+    state_.HoldStock = 0;
+    state_.StockPrice = state_.PrevStockPrice = StockPriceInit_;
 }
 
 void clsCompany::SetSponsor(std::string_view row) {
@@ -87,17 +86,11 @@ void clsCompany::SetSponsor(std::string_view row) {
 }
 
 void clsCompany::SetDataInit() {
-    HoldStock_ = 0;
-    AverageStockPrice_ = 0;
-    StockPrice_ = PrevStockPrice_ = StockPriceInit_;
-    ReservedFlag_ = false;
-    PassagePeriod_ = 0;
-    Count_ = 0;
-    DelistTerm_ = 0;
+    state_ = {.StockPrice = StockPriceInit_, .PrevStockPrice = StockPriceInit_};
 }
 
 std::int32_t clsCompany::GetCompareStockPrice() const {
-    return saturate32(std::int64_t{StockPrice_} - PrevStockPrice_);
+    return saturate32(std::int64_t{state_.StockPrice} - state_.PrevStockPrice);
 }
 
 std::int32_t clsCompany::GetHighPrice() const {
@@ -146,12 +139,12 @@ std::int16_t clsCompany::reaction(std::int16_t p, bool boom, bool slump) const {
 
 std::int16_t clsCompany::pullBack(std::int16_t p, bool boom, bool slump) const {
     const int S = Stability_, D = Dependancy_;
-    if (StockPrice_ < GetLowPrice()) {
+    if (state_.StockPrice < GetLowPrice()) {
         if (boom) return add16(p, draw(D - 1, 2 * D));
         if (slump) return add16(p, draw(S - 1, 2 * S));
         return add16(p, draw(0, 2));
     }
-    if (StockPrice_ > GetHighPrice()) {
+    if (state_.StockPrice > GetHighPrice()) {
         if (slump) return add16(p, -draw(D - 1, 2 * D));
         if (boom) return add16(p, -draw(S - 1, 2 * S));
         return add16(p, -draw(0, 2));
@@ -164,10 +157,10 @@ std::int16_t clsCompany::pullBack(std::int16_t p, bool boom, bool slump) const {
 void clsCompany::SetFluctuation(std::int16_t intFluctuation, const std::string& strBoom) {
     const bool boom = isBoom(strBoom);
     const bool slump = isSlump(strBoom);
-    if (DelistTerm_ > 0) {
-        if (!slump) --DelistTerm_;
-        if (DelistTerm_ > 0) return;
-        StockPrice_ = PrevStockPrice_ = StockPriceInit_;
+    if (state_.DelistTerm > 0) {
+        if (!slump) --state_.DelistTerm;
+        if (state_.DelistTerm > 0) return;
+        state_.StockPrice = state_.PrevStockPrice = StockPriceInit_;
         std::int32_t type = 2;
         std::string message = CompanyName_ + "が株式市場に登場しました";
         Report.raise(type, message);
@@ -175,11 +168,11 @@ void clsCompany::SetFluctuation(std::int16_t intFluctuation, const std::string& 
 
     std::int16_t p = reaction(intFluctuation, boom, slump);
     p = pullBack(p, boom, slump);
-    PrevStockPrice_ = StockPrice_;
-    StockPrice_ = saturate32((1.0 + p / 100.0) * StockPrice_);
-    StockPrice_ = std::clamp(StockPrice_, GetMinPrice(), GetMaxPrice());
+    state_.PrevStockPrice = state_.StockPrice;
+    state_.StockPrice = saturate32((1.0 + p / 100.0) * state_.StockPrice);
+    state_.StockPrice = std::clamp(state_.StockPrice, GetMinPrice(), GetMaxPrice());
 
-    if (!slump || StockPrice_ >= GetBankruptcyLine(strBoom)) return;
+    if (!slump || state_.StockPrice >= GetBankruptcyLine(strBoom)) return;
     const int odds = (strBoom == boom_level::kPanicWord ? 4 : 2) * (6 - Stability_);
     const std::int16_t r = RandomInt(0, 100);
     if (r < odds) Bankrupt();
@@ -189,19 +182,19 @@ void clsCompany::Bankrupt() {
     std::int32_t type = 1;
     std::string message = CompanyName_;
     Report.raise(type, message);
-    if (HoldStock_ > 0) {
+    if (state_.HoldStock > 0) {
         type = 3;
-        message = CStr(HoldStock_) + "枚の株券が紙くずになりました";
+        message = CStr(state_.HoldStock) + "枚の株券が紙くずになりました";
         Report.raise(type, message);
-        HoldStock_ = 0;
-        AverageStockPrice_ = 0;
+        state_.HoldStock = 0;
+        state_.AverageStockPrice = 0;
     }
-    StockPrice_ = 0;
-    PrevStockPrice_ = 0;
+    state_.StockPrice = 0;
+    state_.PrevStockPrice = 0;
     const std::int16_t years = RandomInt(kFewestDelistYears, kMostDelistYears);
-    DelistTerm_ = saturate16(std::int64_t{years} * Stability_ + kDelistBaseTerm);
-    if (PassagePeriod_ > 0) {
-        PassagePeriod_ = 0;
+    state_.DelistTerm = saturate16(std::int64_t{years} * Stability_ + kDelistBaseTerm);
+    if (state_.PassagePeriod > 0) {
+        state_.PassagePeriod = 0;
         type = 3;
         message = "スポンサー契約が白紙になりました";
         Report.raise(type, message);
@@ -210,26 +203,27 @@ void clsCompany::Bankrupt() {
 
 void clsCompany::SetStockAcquisition(std::int16_t& count) {
     count = std::max<std::int16_t>(count, 0);
-    if (HoldStock_ + count > share_rule::kHoldCap)
-        count = static_cast<std::int16_t>(share_rule::kHoldCap - HoldStock_);
+    if (state_.HoldStock + count > share_rule::kHoldCap)
+        count = static_cast<std::int16_t>(share_rule::kHoldCap - state_.HoldStock);
     if (count == 0) return;
     const std::int64_t total =
-        std::int64_t{HoldStock_} * AverageStockPrice_ + std::int64_t{count} * StockPrice_;
-    HoldStock_ = static_cast<std::int16_t>(HoldStock_ + count);
-    AverageStockPrice_ = saturate32(static_cast<double>(total) / HoldStock_);
+        std::int64_t{state_.HoldStock} * state_.AverageStockPrice + std::int64_t{count} * state_.StockPrice;
+    state_.HoldStock = static_cast<std::int16_t>(state_.HoldStock + count);
+    state_.AverageStockPrice = saturate32(static_cast<double>(total) / state_.HoldStock);
 }
 
 void clsCompany::SetSoldOff(std::int16_t& count) {
     count = std::max<std::int16_t>(count, 0);
-    if (HoldStock_ < count) count = HoldStock_;
-    HoldStock_ = static_cast<std::int16_t>(HoldStock_ - count);
-    if (HoldStock_ == 0) AverageStockPrice_ = 0;
+    if (state_.HoldStock < count) count = state_.HoldStock;
+    state_.HoldStock = static_cast<std::int16_t>(state_.HoldStock - count);
+    if (state_.HoldStock == 0) state_.AverageStockPrice = 0;
 }
 
 std::string clsCompany::GetSaveData() const {
-    return CompanyName_ + ":" + CStr(HoldStock_) + ":" + CStr(StockPrice_) + ":" + CStr(AverageStockPrice_) +
-           ":" + CStr(ReservedFlag_) + ":" + CStr(PassagePeriod_) + ":" + CStr(Count_) + ":" +
-           CStr(DelistTerm_) + ":" + CStr(PrevStockPrice_);
+    return CompanyName_ + ":" + CStr(state_.HoldStock) + ":" + CStr(state_.StockPrice) + ":" +
+           CStr(state_.AverageStockPrice) + ":" + CStr(state_.ReservedFlag) + ":" +
+           CStr(state_.PassagePeriod) + ":" + CStr(state_.Count) + ":" + CStr(state_.DelistTerm) + ":" +
+           CStr(state_.PrevStockPrice);
 }
 
 clsCompany::SavedState clsCompany::ReadSaveData(std::string_view text) const {
@@ -271,26 +265,4 @@ const char* clsCompany::outOfRange(const SavedState& state) const {
     if (state.HoldStock == 0 ? state.AverageStockPrice != 0 : !priced(state.AverageStockPrice))
         return "an average price that does not fit the shares held";
     return nullptr;
-}
-
-template <class Company, class Saved, class Copy>
-void clsCompany::eachField(Company& company, Saved& state, Copy copy) {
-    copy(company.HoldStock_, state.HoldStock);
-    copy(company.StockPrice_, state.StockPrice);
-    copy(company.AverageStockPrice_, state.AverageStockPrice);
-    copy(company.ReservedFlag_, state.ReservedFlag);
-    copy(company.PassagePeriod_, state.PassagePeriod);
-    copy(company.Count_, state.Count);
-    copy(company.DelistTerm_, state.DelistTerm);
-    copy(company.PrevStockPrice_, state.PrevStockPrice);
-}
-
-clsCompany::SavedState clsCompany::State() const {
-    SavedState state;
-    eachField(*this, state, host::runtime::takeField);
-    return state;
-}
-
-void clsCompany::Restore(const SavedState& state) {
-    eachField(*this, state, host::runtime::putField);
 }

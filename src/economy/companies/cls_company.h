@@ -14,7 +14,8 @@
 // bankruptcy). Money never moves here.
 class clsCompany {
   public:
-    // The running fields of a save text, read before anything changes.
+    // The running fields, all of them in one struct: a save text is read into
+    // one before anything changes, and a snapshot is a copy of it.
     struct SavedState {
         std::int16_t HoldStock = 0;
         std::int32_t StockPrice = 0;
@@ -35,7 +36,7 @@ class clsCompany {
     bool SponsorCondition(const clsSponsorCondition& snapshot) const;
     // One contract year passes; the last one reports the end.
     void SponsorPassage();
-    void SponsorDecision() { PassagePeriod_ = SponsorPeriod_; }
+    void SponsorDecision() { state_.PassagePeriod = SponsorPeriod_; }
     std::int32_t GetCompareStockPrice() const;
     // Sponsor row: company name, SponsorPeriod, SponsorMoney, SponsorCondType,
     // SponsorCondValue, ToolTip (widened). A short row or a bad number raises
@@ -56,8 +57,8 @@ class clsCompany {
     // contract while delisted, an average without shares, a contract longer
     // than its period) raises the runtime's error.
     SavedState ReadSaveData(std::string_view text) const;
-    void Restore(const SavedState& state);
-    SavedState State() const;
+    void Restore(const SavedState& state) { state_ = state; }
+    SavedState State() const { return state_; }
     void SetSaveData(std::string_view text) { Restore(ReadSaveData(text)); }
     void SetDataInit();
 
@@ -76,17 +77,17 @@ class clsCompany {
     std::int32_t SponsorCondValue() const { return SponsorCondValue_; }
     const std::string& CompanyName() const { return CompanyName_; }
     void CompanyName(std::string name) { CompanyName_ = std::move(name); }
-    std::int16_t Count() const { return Count_; }
+    std::int16_t Count() const { return state_.Count; }
     // Listed and without a contract.
-    bool OpenSponsor() const { return DelistTerm_ == 0 && PassagePeriod_ == 0; }
-    std::int16_t PassagePeriod() const { return PassagePeriod_; }
-    std::int16_t HoldStock() const { return HoldStock_; }
-    std::int32_t StockPrice() const { return StockPrice_; }
-    std::int32_t AverageStockPrice() const { return AverageStockPrice_; }
-    bool ReservedFlag() const { return ReservedFlag_; }
-    std::int16_t DelistTerm() const { return DelistTerm_; }
-    std::int32_t PrevStockPrice() const { return PrevStockPrice_; }
-    bool Bankruptcy() const { return DelistTerm_ > 0; }
+    bool OpenSponsor() const { return state_.DelistTerm == 0 && state_.PassagePeriod == 0; }
+    std::int16_t PassagePeriod() const { return state_.PassagePeriod; }
+    std::int16_t HoldStock() const { return state_.HoldStock; }
+    std::int32_t StockPrice() const { return state_.StockPrice; }
+    std::int32_t AverageStockPrice() const { return state_.AverageStockPrice; }
+    bool ReservedFlag() const { return state_.ReservedFlag; }
+    std::int16_t DelistTerm() const { return state_.DelistTerm; }
+    std::int32_t PrevStockPrice() const { return state_.PrevStockPrice; }
+    bool Bankruptcy() const { return state_.DelistTerm > 0; }
     std::int32_t GetStockPriceInit() const { return StockPriceInit_; }
 
     // Sells count shares; count is lowered to the shares held (a negative
@@ -104,9 +105,6 @@ class clsCompany {
     void SetFluctuation(std::int16_t intFluctuation, const std::string& strBoom);
 
   private:
-    // Calls copy(member, field of state) for each running field.
-    template <class Company, class Saved, class Copy>
-    static void eachField(Company& company, Saved& state, Copy copy);
     static constexpr std::size_t kSaveFields = 9;
     // A bankrupt company stays off the market for years x Stability + 24 share-price days.
     static constexpr std::int16_t kFewestDelistYears = 3;
@@ -141,12 +139,5 @@ class clsCompany {
     std::int32_t SponsorCondType_ = 0;
     std::int32_t SponsorCondValue_ = 0;
     std::string ToolTip_;
-    std::int16_t HoldStock_ = 0;
-    std::int32_t StockPrice_ = 0;
-    std::int32_t AverageStockPrice_ = 0;
-    bool ReservedFlag_ = false;
-    std::int16_t PassagePeriod_ = 0;
-    std::int16_t Count_ = 0;
-    std::int16_t DelistTerm_ = 0;
-    std::int32_t PrevStockPrice_ = 0;
+    SavedState state_;
 };

@@ -44,7 +44,7 @@ bool clsCompany::SponsorCondition(const clsSponsorCondition& snapshot) const {
     case sponsor_condition::kRank:
         return snapshot.Rank >= small;
     case sponsor_condition::kHoldStock:
-        return HoldStock_ >= small;
+        return state_.HoldStock >= small;
     case sponsor_condition::kGraduatePoints: {
         std::int64_t points = 0;
         for (std::int16_t k = 1; k <= sponsor_condition::kLastCareerLine; ++k)
@@ -67,9 +67,9 @@ bool clsCompany::SponsorCondition(const clsSponsorCondition& snapshot) const {
 }
 
 void clsCompany::SponsorPassage() {
-    if (PassagePeriod_ < 1) return;
-    --PassagePeriod_;
-    if (PassagePeriod_ != 0) return;
+    if (state_.PassagePeriod < 1) return;
+    --state_.PassagePeriod;
+    if (state_.PassagePeriod != 0) return;
     std::int32_t type = 4;
     std::string message = CompanyName_ + "との契約が終了しました";
     Report.raise(type, message);

@@ -1,7 +1,6 @@
 #include "school/permits/cls_school_permit.h"
 
 #include "host/runtime/convert.h"
-#include "host/runtime/field_copy.h"
 #include "host/runtime/runtime_error.h"
 #include "host/runtime/strings.h"
 #include "host/text/width.h"
@@ -13,9 +12,6 @@
 using host::runtime::CStr;
 
 namespace {
-
-// School grounds 1, schoolhouse 1, one school year, two sponsor slots.
-constexpr std::int32_t kNewGameWord = 33872;
 
 constexpr std::int16_t kRankLow = 1, kRankHigh = 3;
 constexpr std::int16_t kFullTimeBit = 4;
@@ -31,15 +27,8 @@ constexpr std::int16_t kMostSponsors = 6;
 
 } // namespace
 
-clsSchoolPermit::clsSchoolPermit() : PermitWord(kNewGameWord) {}
-
 void clsSchoolPermit::SetDataInit() {
-    PermitWord = kNewGameWord;
-    Work = 0;
-    ConstType = 0;
-    ConstFLG = 0;
-    ConstName.clear();
-    FullTimeWait = false;
+    running_ = {};
 }
 
 void clsSchoolPermit::SetSaveData(std::string_view strData) {
@@ -56,48 +45,48 @@ void clsSchoolPermit::SetSaveData(std::string_view strData) {
     std::int32_t type = host::runtime::CLng(fields[2]);
     std::int16_t flag = host::runtime::CInt(fields[3]);
     bool wait = host::runtime::CBool(fields[5]);
-    PermitWord = word;
-    Work = work;
-    ConstType = type;
-    ConstFLG = flag;
-    ConstName = host::text::toWide(fields[4]);
-    FullTimeWait = wait;
+    running_.PermitWord = word;
+    running_.Work = work;
+    running_.ConstType = type;
+    running_.ConstFLG = flag;
+    running_.ConstName = host::text::toWide(fields[4]);
+    running_.FullTimeWait = wait;
 }
 
 std::string clsSchoolPermit::GetSaveData() const {
-    return CStr(PermitWord) + ":" + CStr(Work) + ":" + CStr(ConstType) + ":" + CStr(ConstFLG) + ":" +
-           ConstName + ":" + CStr(FullTimeWait);
+    return CStr(running_.PermitWord) + ":" + CStr(running_.Work) + ":" + CStr(running_.ConstType) + ":" +
+           CStr(running_.ConstFLG) + ":" + running_.ConstName + ":" + CStr(running_.FullTimeWait);
 }
 
 void clsSchoolPermit::NextMonth() {
-    if (FullTimeWait) PermitWord = Method().BitOn(PermitWord, kFullTimeBit);
+    if (running_.FullTimeWait) running_.PermitWord = Method().BitOn(running_.PermitWord, kFullTimeBit);
 }
 
 void clsSchoolPermit::NextDay() {
-    if (Work == 1) {
-        Work = 0;
-        std::int32_t type = ConstType;
-        std::int16_t flag = ConstFLG;
+    if (running_.Work == 1) {
+        running_.Work = 0;
+        std::int32_t type = running_.ConstType;
+        std::int16_t flag = running_.ConstFLG;
         CompleteConst.raise(type, flag);
-        std::string message = ConstName + "が完成しました";
+        std::string message = running_.ConstName + "が完成しました";
         Report.raise(message);
-    } else if (Work > 1) {
-        --Work;
+    } else if (running_.Work > 1) {
+        --running_.Work;
     }
 }
 
 std::string clsSchoolPermit::GetConstruct(bool blPlane) const {
-    if (blPlane) return ConstName;
-    if (Work != 0) return "建設:" + ConstName + "(" + CStr(Work) + ")";
+    if (blPlane) return running_.ConstName;
+    if (running_.Work != 0) return "建設:" + running_.ConstName + "(" + CStr(running_.Work) + ")";
     return "建設:なし";
 }
 
 void clsSchoolPermit::SetConstruct(std::int32_t pConstType, std::int16_t pConstFLG, std::int16_t pWork,
                                    std::string pConstName) {
-    ConstType = pConstType;
-    ConstFLG = pConstFLG;
-    Work = pWork;
-    ConstName = std::move(pConstName);
+    running_.ConstType = pConstType;
+    running_.ConstFLG = pConstFLG;
+    running_.Work = pWork;
+    running_.ConstName = std::move(pConstName);
 }
 
 void clsSchoolPermit::ShoolScaleUp() {
@@ -147,9 +136,9 @@ void clsSchoolPermit::raiseRankReport(const char* movement) {
 
 void clsSchoolPermit::SetFullTimeClass(std::int16_t tDay) {
     if (tDay == 1)
-        PermitWord = Method().BitOn(PermitWord, kFullTimeBit);
+        running_.PermitWord = Method().BitOn(running_.PermitWord, kFullTimeBit);
     else
-        FullTimeWait = true;
+        running_.FullTimeWait = true;
 }
 
 std::int16_t clsSchoolPermit::GetSchoolScale() const {
@@ -172,11 +161,11 @@ std::int16_t clsSchoolPermit::GetSponserCount() const {
 }
 
 bool clsSchoolPermit::GetFullTimeClass() const {
-    return Method().BitCheck(PermitWord, kFullTimeBit);
+    return Method().BitCheck(running_.PermitWord, kFullTimeBit);
 }
 
 bool clsSchoolPermit::GetFullTimeClassAsWait() const {
-    return GetFullTimeClass() || FullTimeWait;
+    return GetFullTimeClass() || running_.FullTimeWait;
 }
 
 std::int16_t clsSchoolPermit::GetFullTimeNumber() const {
@@ -190,29 +179,9 @@ std::string clsSchoolPermit::GetRankString(std::int16_t intRank) {
 }
 
 std::int16_t clsSchoolPermit::field(std::int16_t low, std::int16_t high) const {
-    return static_cast<std::int16_t>(Method().RangeBITWORD(PermitWord, low, high));
+    return static_cast<std::int16_t>(Method().RangeBITWORD(running_.PermitWord, low, high));
 }
 
 void clsSchoolPermit::setField(std::int16_t low, std::int16_t high, std::int16_t value) {
-    PermitWord = Method().SetRangeBITWORD(PermitWord, low, high, value);
-}
-
-template <class Permit, class Taken, class Copy>
-void clsSchoolPermit::eachField(Permit& permit, Taken& taken, Copy copy) {
-    copy(permit.PermitWord, taken.PermitWord);
-    copy(permit.Work, taken.Work);
-    copy(permit.ConstType, taken.ConstType);
-    copy(permit.ConstFLG, taken.ConstFLG);
-    copy(permit.ConstName, taken.ConstName);
-    copy(permit.FullTimeWait, taken.FullTimeWait);
-}
-
-clsSchoolPermit::Snapshot clsSchoolPermit::snapshot() const {
-    Snapshot taken;
-    eachField(*this, taken, host::runtime::takeField);
-    return taken;
-}
-
-void clsSchoolPermit::restore(const Snapshot& taken) {
-    eachField(*this, taken, host::runtime::putField);
+    running_.PermitWord = Method().SetRangeBITWORD(running_.PermitWord, low, high, value);
 }

@@ -11,7 +11,7 @@
 // slots), and the one building work under way.
 class clsSchoolPermit {
   public:
-    clsSchoolPermit();
+    clsSchoolPermit() = default;
     clsSchoolPermit(const clsSchoolPermit&) = delete;
     clsSchoolPermit& operator=(const clsSchoolPermit&) = delete;
 
@@ -24,22 +24,25 @@ class clsSchoolPermit {
     // Six ":" fields; nothing changes unless every field converts.
     void SetSaveData(std::string_view strData);
     std::string GetSaveData() const;
-    // The permit and building state, taken aside and put back as it was.
-    struct Snapshot {
-        std::int32_t PermitWord;
-        std::int16_t Work;
-        std::int32_t ConstType;
-        std::int16_t ConstFLG;
+    // The permit and building state, all of it in one struct, so that a
+    // snapshot takes every field and a restore puts every field back. As
+    // built, a new game's: school grounds 1, schoolhouse 1, one school year,
+    // two sponsor slots, no building work.
+    struct RunningState {
+        std::int32_t PermitWord = 33872;
+        std::int16_t Work = 0;
+        std::int32_t ConstType = 0;
+        std::int16_t ConstFLG = 0;
         std::string ConstName;
-        bool FullTimeWait;
+        bool FullTimeWait = false;
     };
-    Snapshot snapshot() const;
-    void restore(const Snapshot& taken);
+    RunningState snapshot() const { return running_; }
+    void restore(const RunningState& taken) { running_ = taken; }
 
     void NextMonth();
     void NextDay();
 
-    std::int16_t GetWork() const { return Work; }
+    std::int16_t GetWork() const { return running_.Work; }
     std::string GetConstruct(bool blPlane) const;
     void SetConstruct(std::int32_t pConstType, std::int16_t pConstFLG, std::int16_t pWork,
                       std::string pConstName);
@@ -68,17 +71,9 @@ class clsSchoolPermit {
     static std::string GetRankString(std::int16_t intRank);
 
   private:
-    // Calls copy(member, field of taken) for each member a snapshot holds.
-    template <class Permit, class Taken, class Copy>
-    static void eachField(Permit& permit, Taken& taken, Copy copy);
     std::int16_t field(std::int16_t low, std::int16_t high) const;
     void setField(std::int16_t low, std::int16_t high, std::int16_t value);
     void raiseRankReport(const char* movement);
 
-    std::int32_t PermitWord;
-    std::int16_t Work = 0;
-    std::int32_t ConstType = 0;
-    std::int16_t ConstFLG = 0;
-    std::string ConstName;
-    bool FullTimeWait = false;
+    RunningState running_;
 };

@@ -2,9 +2,7 @@
 
 #include "host/runtime/collection.h"
 #include "host/runtime/event.h"
-#include "host/sys/clock.h"
 #include "platform/records/cls_get_grid_data.h"
-#include "platform/records/cls_time.h"
 #include "school/buildings/cls_construct.h"
 #include "school/buildings/cls_school_construct.h"
 #include "school/permits/cls_permit.h"
@@ -13,9 +11,9 @@
 #include "school/system/cls_date_details.h"
 #include "school/system/cls_sponsor_condition.h"
 #include "school/system/system_hooks.h"
+#include "school/system/system_running_state.h"
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,8 +24,9 @@
 // building orders and the point exchange, the yearly rank evaluation, the
 // kingdom's requests and their completion counts, the permit word it owns,
 // and the system part of a saved game. One instance, owned by the game-state
-// facade, which subscribes to its events and supplies its hooks.
-class clsSystem {
+// facade, which subscribes to its events and supplies its hooks. Its running
+// fields are its SystemRunningState, copied whole by a snapshot.
+class clsSystem : protected SystemRunningState {
   public:
     explicit clsSystem(SystemHooks& hooks);
     clsSystem(const clsSystem&) = delete;
@@ -179,30 +178,13 @@ class clsSystem {
     std::string GetSaveData() const;
     // Nothing changes unless every field reads.
     void SetSaveData(std::string_view strData);
-    // The running state a command may change: the date and period, purse,
-    // points, buildings and their items, permits, quest counts, endings and
-    // play time, taken aside and put back as it was (then SchoolScaleUp, as
-    // after a load).
+    // The running state a command may change: the system's running fields,
+    // the permit's and the quest counts, taken aside and put back as they were
+    // (then SchoolScaleUp, as after a load).
     struct Snapshot {
-        std::int16_t KingdomYear;
-        std::int16_t KingdomMonth;
-        std::int16_t KingdomDay;
-        std::int16_t ClassCounter;
-        std::int32_t Money;
-        std::int32_t KingdomPoint;
-        std::int16_t BattlePoint;
-        std::int32_t ConstructBits;
-        std::int32_t ClassroomBits;
-        std::int32_t FacilitiesBits;
-        std::string LibraryItem;
-        std::string MuseumItem;
-        std::string ChapelItem;
-        bool EndingFLG;
-        bool Ending2FLG;
-        clsSchoolPermit::Snapshot permit;
+        SystemRunningState running;
+        clsSchoolPermit::RunningState permit;
         std::vector<std::int16_t> questCounts;
-        clsTime PlayTime;
-        std::chrono::system_clock::time_point PlayStart;
     };
     Snapshot snapshot() const;
     void restore(const Snapshot& taken);
@@ -256,39 +238,13 @@ class clsSystem {
     // Protected rather than private so that tests can stage a state.
     clsSchoolPermit cSchoolPermit;
 
-    std::int16_t KingdomYear = 0;
-    std::int16_t KingdomMonth = 0;
-    std::int16_t KingdomDay = 0;
-    std::int16_t ClassCounter = 0;
-
-    std::int32_t Money = 0;
-    std::int32_t KingdomPoint = 0;
-    std::int16_t BattlePoint = 0;
-
-    std::int32_t ConstructBits = 0;
-    std::int32_t ClassroomBits = 0;
-    std::int32_t FacilitiesBits = 0;
-    std::string LibraryItem;
-    std::string MuseumItem;
-    std::string ChapelItem;
-
-    bool EndingFLG = false;
-    bool Ending2FLG = false;
-
     host::runtime::Collection<clsConstruct> Constructs;
     host::runtime::Collection<clsSchoolConstruct> SchoolConstructs;
     host::runtime::Collection<clsPermit> Permits;
     std::vector<std::string> StudentNames;
     host::runtime::Collection<clsQuest> Quests;
 
-    // Play time before PlayStart; the stretch since is added when it is read.
-    clsTime PlayTime;
-    std::chrono::system_clock::time_point PlayStart = host::sys::wallClock().now();
-
   private:
-    // Calls copy(member, field of taken) for each plain member a snapshot holds.
-    template <class System, class Taken, class Copy>
-    static void eachField(System& system, Taken& taken, Copy copy);
     void cSchoolPermit_CompleteConst(std::int32_t CType, std::int16_t CFLG);
     void runFirstOfMonth();
     void runNewSchoolYear();

@@ -1,15 +1,16 @@
 #include "school/system/cls_system.h"
 
 #include "host/runtime/convert.h"
-#include "host/runtime/field_copy.h"
 #include "host/runtime/runtime_error.h"
 #include "host/runtime/strings.h"
+#include "host/sys/clock.h"
 #include "host/text/width.h"
 #include "platform/records/cls_app_info.h"
 #include "platform/rules/cls_method.h"
 #include "platform/rules/mdl_zrd_func.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 using host::runtime::CBool;
@@ -179,38 +180,15 @@ std::string clsSystem::GetName() const {
     return StudentNames[static_cast<std::size_t>(mdlZRDFunc::RandomInt(0, last))];
 }
 
-template <class System, class Taken, class Copy>
-void clsSystem::eachField(System& system, Taken& taken, Copy copy) {
-    copy(system.KingdomYear, taken.KingdomYear);
-    copy(system.KingdomMonth, taken.KingdomMonth);
-    copy(system.KingdomDay, taken.KingdomDay);
-    copy(system.ClassCounter, taken.ClassCounter);
-    copy(system.Money, taken.Money);
-    copy(system.KingdomPoint, taken.KingdomPoint);
-    copy(system.BattlePoint, taken.BattlePoint);
-    copy(system.ConstructBits, taken.ConstructBits);
-    copy(system.ClassroomBits, taken.ClassroomBits);
-    copy(system.FacilitiesBits, taken.FacilitiesBits);
-    copy(system.LibraryItem, taken.LibraryItem);
-    copy(system.MuseumItem, taken.MuseumItem);
-    copy(system.ChapelItem, taken.ChapelItem);
-    copy(system.EndingFLG, taken.EndingFLG);
-    copy(system.Ending2FLG, taken.Ending2FLG);
-    copy(system.PlayTime, taken.PlayTime);
-    copy(system.PlayStart, taken.PlayStart);
-}
-
 clsSystem::Snapshot clsSystem::snapshot() const {
-    Snapshot taken;
-    eachField(*this, taken, host::runtime::takeField);
-    taken.permit = cSchoolPermit.snapshot();
+    Snapshot taken{.running = *this, .permit = cSchoolPermit.snapshot(), .questCounts = {}};
     taken.questCounts.reserve(static_cast<std::size_t>(Quests.count()));
     Quests.forEach([&](const clsQuest& quest) { taken.questCounts.push_back(quest.Count()); });
     return taken;
 }
 
 void clsSystem::restore(const Snapshot& taken) {
-    eachField(*this, taken, host::runtime::putField);
+    static_cast<SystemRunningState&>(*this) = taken.running;
     cSchoolPermit.restore(taken.permit);
     auto count = taken.questCounts.begin();
     for (clsQuest& quest : Quests)

@@ -1,5 +1,6 @@
 #include "economy/companies/cls_company.h"
 
+#include "host/runtime/strings.h"
 #include "platform/services/silent_services.h"
 #include "support/draws.h"
 #include "support/error_of.h"
@@ -327,6 +328,25 @@ TEST_F(Company, ASaveRestoresTheRunningFieldsOrIsRefusedWhole) {
 
     company.SetDataInit();
     EXPECT_EQ(company.GetSaveData(), "テスト商会:0:1000:0:False:0:0:0:1000");
+}
+
+// The two saves differ in every running field; a field the snapshot left out
+// would show in the save written after the restore.
+TEST_F(Company, ARestoreTakesBackEveryRunningField) {
+    const std::string listed = "テスト商会:40:1200:950:True:2:7:0:1250";
+    const std::string delisted = "テスト商会:0:0:0:False:0:3:30:0";
+    company.SetSaveData(listed);
+    const clsCompany::SavedState taken = company.State();
+
+    company.SetSaveData(delisted);
+    const auto kept = host::runtime::Split(listed, ":");
+    const auto changed = host::runtime::Split(company.GetSaveData(), ":");
+    ASSERT_EQ(changed.size(), kept.size());
+    for (std::size_t i = 1; i < kept.size(); ++i)
+        ASSERT_NE(changed[i], kept[i]) << "field " << i << " is the same in both saves";
+
+    company.Restore(taken);
+    EXPECT_EQ(company.GetSaveData(), listed);
 }
 
 // A save may hold only what the game gives this company: prices 200..5000,

@@ -43,6 +43,20 @@ std::vector<std::string> fieldsOf(const std::string& record) {
     return host::runtime::Split(record, "/");
 }
 
+constexpr std::size_t kQuestField = 13;
+
+// Every value a record holds, field by field and ":" by ":", the quest IDs
+// left out (every record of the fixture lists the same quests).
+std::vector<std::string> valuesOf(const std::string& record) {
+    auto fields = fieldsOf(record);
+    fields.at(kQuestField) = host::runtime::Split(fields.at(kQuestField), "\r\n").at(1);
+    std::vector<std::string> values;
+    for (const std::string& field : fields)
+        for (std::string& value : host::runtime::Split(field, ":"))
+            values.push_back(std::move(value));
+    return values;
+}
+
 } // namespace
 
 TEST(SystemRecord, NewGameRecordIsGolden) {
@@ -115,6 +129,33 @@ TEST(SystemRecord, SavingAndLoadingKeepsTheWholeState) {
     EXPECT_EQ(loaded.system.GetSaveData(), saved);
     EXPECT_EQ(loaded.system.GetDormitoryPhysicalRecover(), 20);
     EXPECT_EQ(loaded.system.GetConstruct(false), "建設:美術館(7)");
+}
+
+// A second record changes every value the record holds, permit and quest
+// counts included; a field the snapshot left out would show in the record
+// written after the restore.
+TEST(SystemRecord, ARestoreTakesBackEverySavedValue) {
+    ScopedWallClock clock(kStamp);
+    SchoolFixture f;
+    f.system.SetSaveData("32:7:19:970000/970000/4321/1:2:3/2/10/1031/9/17/百科事典/名画/女神像/"
+                         "34131:7:1:5:美術館:True/1:2:3:4:5:6:7\r\n0:0:1:0:0:0:2/True/False");
+    const std::string loaded = f.log.back();
+    clock.advance(1h);
+    const std::string before = f.system.GetSaveData();
+    const clsSystem::Snapshot taken = f.system.snapshot();
+
+    f.system.SetSaveData("26:2:3:5000/5000/7/5:6:7/3/4/5/6/7/辞書/壺/石像/"
+                         "33873:2:3:4:倉庫:False/1:2:3:4:5:6:7\r\n1:2:3:4:5:6:7/False/True");
+    const auto kept = valuesOf(before);
+    const auto changed = valuesOf(f.system.GetSaveData());
+    ASSERT_EQ(changed.size(), kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        ASSERT_NE(changed[i], kept[i]) << "value " << i << " is the same in both records";
+
+    f.log.clear();
+    f.system.restore(taken);
+    EXPECT_EQ(f.system.GetSaveData(), before);
+    EXPECT_EQ(f.log, std::vector<std::string>{loaded});
 }
 
 TEST(SystemRecord, PlayTimeCountsEachStretchOnce) {
