@@ -8,7 +8,6 @@
 #include "battleview/cls_battle.h"
 #include "platform/graphics/cls_images.h"
 #include "platform/settings/c_ini_file.h"
-#include "state/cls_data.h"
 
 #include "host/ui/form.h"
 
@@ -36,7 +35,6 @@ struct FormContext {
     std::function<void()> DoEvents;
     ScreenPictures& pictures;
     Screens& screens;
-    clsData& data;
     StatusFacade& status;
     SchoolListFacade& lists;
     TimetableFacade& timetable;

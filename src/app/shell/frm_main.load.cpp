@@ -42,7 +42,6 @@ void frmMain::Form_Load() {
                                  .DoEvents = [this] { pump_.DoEvents(); },
                                  .pictures = pictures_,
                                  .screens = *this,
-                                 .data = data,
                                  .status = data,
                                  .lists = data,
                                  .timetable = data,
@@ -63,7 +62,7 @@ void frmMain::Form_Load() {
     stories_ = std::make_unique<StorySequences>(*context_, *report_);
     reactions_ = std::make_unique<FacadeReactions>(*context_, *report_, *stories_);
     registerDialogs();
-    reactions_->subscribe();
+    reactions_->subscribe(Data());
     bindFile();
     mLoadData = std::make_unique<clsLoadData>(clsLoadData::DefaultDecodeThreads(), keptImages_);
     mLoadData->StartProcess.subscribe([this](std::string& ProcessName, std::int16_t& Maxprocess) {
