@@ -1,5 +1,7 @@
 #include "app/screens/status_view.h"
 
+#include "state/facade/status_facade.h"
+
 #include <string>
 
 namespace status_view {
@@ -31,14 +33,14 @@ void placeStatusView(ctrGraphicalViewVer2& view, host::ui::PictureBox& screen) {
     view.RePaint();
 }
 
-void showStatus(ctrGraphicalViewVer2& view, const clsData& data) {
-    const clsDateDetails d = data.GetDate();
+void showStatus(ctrGraphicalViewVer2& view, const StatusFacade& status) {
+    const clsDateDetails d = status.GetDate();
     view.Text("date", "王国暦" + std::to_string(d.Year) + "年" + std::to_string(d.Month) + "月" +
                           std::to_string(d.Day) + "日(" + d.DayofWeek + ")");
-    view.Text("money", "資金" + std::to_string(data.GetMoney()) + "∈");
-    view.Text("point", std::to_string(data.GetKingdomPoint()) + "王国pt");
-    view.Text("construct", data.GetConstruct());
-    view.Text("rank", data.GetRank() + "ランク");
+    view.Text("money", "資金" + std::to_string(status.GetMoney()) + "∈");
+    view.Text("point", std::to_string(status.GetKingdomPoint()) + "王国pt");
+    view.Text("construct", status.GetConstruct());
+    view.Text("rank", status.GetRank() + "ランク");
     view.RePaint();
 }
 

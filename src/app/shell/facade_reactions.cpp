@@ -3,6 +3,7 @@
 #include "app/shell/settings_file.h"
 
 #include "platform/services/game_services.h"
+#include "state/cls_data.h"
 #include "state/menu_keys.h"
 
 #include "host/gdi/blit.h"
@@ -23,8 +24,7 @@ constexpr double kClassEndWait = 500;
 FacadeReactions::FacadeReactions(FormContext& context, ReportWindow& report, StorySequences& stories)
     : context_(context), report_(report), stories_(stories) {}
 
-void FacadeReactions::subscribe() {
-    clsData& data = context_.data;
+void FacadeReactions::subscribe(clsData& data) {
     data.DateChenge.subscribe([this](clsDateDetails&) { mData_DateChenge(); });
     data.Report.subscribe([this](std::string& MSG) { mData_Report(MSG); });
     data.ClassEnd.subscribe([this] { mData_ClassEnd(); });
@@ -47,7 +47,7 @@ double FacadeReactions::reportPause() const {
 
 void FacadeReactions::mData_Report(const std::string& MSG) {
     auto& pictures = context_.pictures;
-    const MenuKey menu = context_.data.GetMenu();
+    const MenuKey menu = context_.status.GetMenu();
     if (menu == menu_key::kTicketExchange) {
         report_.ShowReport(MSG, pictures.picCity, "picCity", false, true, true);
     } else if (menu == menu_key::kStudents) {
@@ -83,7 +83,7 @@ void FacadeReactions::mData_DayEnd() {
     report_.GMSGReport.Clear();
     report_.GMSGReport.setVisible(false);
     context_.pictures.picSchool.ZOrder(0);
-    context_.data.SetMenu(menu_key::kSchoolGrounds);
+    context_.status.SetMenu(menu_key::kSchoolGrounds);
     Services().WaitTime(kDayEndWait);
 }
 
@@ -92,7 +92,7 @@ void FacadeReactions::mData_ClassEnd() {
     Services().WaitTime(kClassEndWait);
     report_.GMSGReport.setVisible(false);
     context_.ProcessingFlag = false;
-    context_.data.SetMenu(menu_key::kSchoolGrounds);
+    context_.status.SetMenu(menu_key::kSchoolGrounds);
     context_.screens.ActivateScreen(context_.pictures.picSchool);
 }
 
@@ -119,7 +119,7 @@ void FacadeReactions::mData_NewYear() {
 void FacadeReactions::mData_QuestBattle(const clsBattleRegulation& cReg, clsUnit& cULeft, clsUnit& cURight,
                                         const std::string& ImageName) {
     context_.screens.StartQuestBattle(cReg, cULeft, cURight, ImageName);
-    context_.data.SetWinnerUnit(context_.battle.GetResultUnit());
+    context_.units.SetWinnerUnit(context_.battle.GetResultUnit());
 }
 
 void FacadeReactions::mData_SchoolScaleUp(const std::string& ImageName) {

@@ -8,6 +8,8 @@
 
 #include <string>
 
+class clsData;
+
 // How the main form follows the facade's events while a command runs: each
 // report line in the report box with its pause, the lesson pictures, the
 // date and the status panels, the school screen locked until the command's
@@ -18,7 +20,7 @@ class FacadeReactions {
     FacadeReactions(FormContext& context, ReportWindow& report, StorySequences& stories);
 
     // Subscribes the handlers to the facade's events.
-    void subscribe();
+    void subscribe(clsData& data);
 
     void mData_DateChenge();
     void mData_Report(const std::string& MSG);

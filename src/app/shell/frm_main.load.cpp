@@ -37,15 +37,32 @@ void loading(const char* path, const std::function<void()>& load) {
 
 void frmMain::Form_Load() {
     SettingsFile::LoadSettings(cINI, form_, MngSound());
-    context_.emplace(FormContext{form_, [this] { pump_.DoEvents(); }, pictures_, *this, Data(), CTMP, cINI,
-                                 Images(), Battle()});
+    clsData& data = Data();
+    context_.emplace(FormContext{.form = form_,
+                                 .DoEvents = [this] { pump_.DoEvents(); },
+                                 .pictures = pictures_,
+                                 .screens = *this,
+                                 .status = data,
+                                 .lists = data,
+                                 .timetable = data,
+                                 .students = data,
+                                 .contracts = data,
+                                 .items = data,
+                                 .stocks = data,
+                                 .units = data,
+                                 .saves = data,
+                                 .days = data,
+                                 .CTMP = CTMP,
+                                 .cINI = cINI,
+                                 .images = Images(),
+                                 .battle = Battle()});
     title_ = std::make_unique<TitleScreen>(*context_);
     createScreens();
     report_ = std::make_unique<ReportWindow>(*context_);
     stories_ = std::make_unique<StorySequences>(*context_, *report_);
     reactions_ = std::make_unique<FacadeReactions>(*context_, *report_, *stories_);
     registerDialogs();
-    reactions_->subscribe();
+    reactions_->subscribe(Data());
     bindFile();
     mLoadData = std::make_unique<clsLoadData>(clsLoadData::DefaultDecodeThreads(), keptImages_);
     mLoadData->StartProcess.subscribe([this](std::string& ProcessName, std::int16_t& Maxprocess) {

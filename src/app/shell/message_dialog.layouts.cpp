@@ -2,6 +2,10 @@
 
 #include "app/shell/message_types.h"
 
+#include "state/facade/contract_facade.h"
+#include "state/facade/item_facade.h"
+#include "state/facade/status_facade.h"
+#include "state/facade/student_facade.h"
 #include "state/menu_keys.h"
 
 #include "grids/columns/gg_ver2_headers.h"
@@ -32,7 +36,6 @@ bool endsWith(const std::string& text, const std::string& suffix) {
 // Each layout kind places its buttons, slider or grid; any other kind shows
 // only the frame and the body.
 void MessageDialog::buildLayout(std::int32_t Kind, const std::string& OKCaption, std::string& Body) {
-    clsData& data = context_.data;
     switch (Kind) {
     case dialog_layout::kNotice:
         placeButton(GLMSGCancel, OKCaption, true);
@@ -47,7 +50,7 @@ void MessageDialog::buildLayout(std::int32_t Kind, const std::string& OKCaption,
         break;
     case dialog_layout::kProcessing:
         placeOKAndCancel(OKCaption, false);
-        placeSlider(data.GetMaxItemMixture(key(scratch_key::kRecipe)));
+        placeSlider(context_.items.GetMaxItemMixture(key(scratch_key::kRecipe)));
         break;
     case dialog_layout::kTickets:
         placeOKAndCancel(OKCaption, false);
@@ -56,7 +59,7 @@ void MessageDialog::buildLayout(std::int32_t Kind, const std::string& OKCaption,
     case dialog_layout::kPointExchange:
         placeOKAndCancel(OKCaption, true);
         if (endsWith(key(scratch_key::kExchangeLine), kTicketSuffix)) {
-            placeSlider(data.GetMaxTicket(key(scratch_key::kExchangeLine)));
+            placeSlider(context_.items.GetMaxTicket(key(scratch_key::kExchangeLine)));
             GLMSGExcute.Enable(false);
         } else {
             Body += "\r\n制度の変更を申請すると元には戻せなくなります";
@@ -68,15 +71,15 @@ void MessageDialog::buildLayout(std::int32_t Kind, const std::string& OKCaption,
         break;
     case dialog_layout::kUseItem:
         placeOKAndCancel(OKCaption, false);
-        placeGrid(kSingleSelectLeft, false, "アイテムを使う", kFiveRows, data.GetItemConsumeData());
+        placeGrid(kSingleSelectLeft, false, "アイテムを使う", kFiveRows, context_.items.GetItemConsumeData());
         break;
     case dialog_layout::kCourse:
-        placeGrid(kSingleSelectLeft, false, "進路", kSixRows, data.GetCourse());
+        placeGrid(kSingleSelectLeft, false, "進路", kSixRows, context_.students.GetCourse());
         placeOKAndCancel(OKCaption, false);
         break;
     case dialog_layout::kBuildingItem:
         placeGrid(kSingleSelectLeft, false, "建物アイテム", kFiveRows,
-                  data.GetConstructItemData(key(scratch_key::kBuilding)));
+                  context_.items.GetConstructItemData(key(scratch_key::kBuilding)));
         placeOKAndCancel(OKCaption, false);
         break;
     case dialog_layout::kFormation:
@@ -85,7 +88,7 @@ void MessageDialog::buildLayout(std::int32_t Kind, const std::string& OKCaption,
         fillGridOfType();
         break;
     case dialog_layout::kBonus:
-        placeGrid(kSingleSelectLeft, false, "ボーナス", kSixRows, data.GetBonusData());
+        placeGrid(kSingleSelectLeft, false, "ボーナス", kSixRows, context_.contracts.GetBonusData());
         placeOKAndCancel(OKCaption, false);
         break;
     case dialog_layout::kTimetablePicker:
@@ -100,16 +103,15 @@ void MessageDialog::buildLayout(std::int32_t Kind, const std::string& OKCaption,
 // Buying (or selling what is held by count) takes a quantity; an item held
 // unit by unit is sold by marking the units.
 void MessageDialog::buildItemShop(const std::string& OKCaption) {
-    clsData& data = context_.data;
     const std::string item = key(scratch_key::kItem);
     if (OKCaption == mode_word::kBuy) {
-        placeSlider(data.GetMaxItem(item));
-    } else if (data.GetIsItemMaterial(item)) {
+        placeSlider(context_.items.GetMaxItem(item));
+    } else if (context_.items.GetIsItemMaterial(item)) {
         const DialogType* type = currentType();
         placeSlider(type != nullptr && type->listCell ? host::runtime::CLng(type->listCell(kShopCountColumn))
                                                       : 0);
     } else {
-        placeGrid(kMultiSelectLeft, true, "倉庫", kFiveRows, data.GetItemStorageData(item));
+        placeGrid(kMultiSelectLeft, true, "倉庫", kFiveRows, context_.items.GetItemStorageData(item));
     }
 }
 
@@ -125,7 +127,7 @@ std::int32_t MessageDialog::sharesMaximum(const std::string& OKCaption) const {
     if (OKCaption != mode_word::kBuy) return held;
     const std::int32_t price = context_.CTMP.GetDataSingle(scratch_key::kSharePrice);
     if (price <= 0) return 0;
-    std::int32_t maximum = context_.data.GetMoney() / price;
+    std::int32_t maximum = context_.status.GetMoney() / price;
     if (maximum + held > kMostSharesHeld) maximum = kMostSharesHeld - held;
     return maximum;
 }

@@ -3,6 +3,7 @@
 #include "app/shell/message_dialog.h"
 
 #include "platform/sound/mng_sound.h"
+#include "state/facade/status_facade.h"
 
 // The save, load and return-to-title questions. OK carries the answer out
 // with the buttons off; one the facade refused leaves the dialog saying so,
@@ -34,7 +35,7 @@ void SettingScreen::RegisterDialogs(DialogTypes& types, ReportWindow& report,
         context_.CTMP.TurnEndMSGClear();
         report.GMSGReport.Clear();
         if (type == message_type::kLoad) {
-            MngSound().SoundPlay(context_.data.GetSoundName());
+            MngSound().SoundPlay(context_.status.GetSoundName());
             context_.screens.RefreshStatusView();
             context_.screens.ActivateScreen(context_.pictures.picSchool);
             context_.screens.ShowSchoolMenu(false);

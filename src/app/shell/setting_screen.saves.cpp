@@ -5,6 +5,7 @@
 
 #include "grids/columns/gg_ver2_headers.h"
 #include "platform/services/game_services.h"
+#include "state/facade/save_facade.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void SettingScreen::ShowSaveLoadList(const std::string& Caption, bool returnScho
     GLSettingMenu.Text(Caption);
     showRows(false);
 
-    const auto rows = context_.data.GetSaveData();
+    const auto rows = context_.saves.GetSaveData();
     GGSetting.SetGrid(GGVer2Headers().GetHeaders(kSaveColumns), kVisibleRows,
                       static_cast<std::int16_t>(rows.count() - 1),
                       static_cast<std::int16_t>(GGVer2Headers().GetHeaderCols(kSaveColumns) - 1), kRowHeight);
@@ -119,23 +120,23 @@ std::string SettingScreen::DialogConfirmed(std::int32_t MSGType) {
     const std::int16_t n = chosenSlot();
     switch (MSGType) {
     case message_type::kSave:
-        if (!context_.data.SaveSaveData(n))
+        if (!context_.saves.SaveSaveData(n))
             return std::to_string(n) + "番のデータにセーブできませんでした\r\n前のデータはそのままです";
         showSlot(static_cast<std::int16_t>(n - 1), n);
         return "";
     case message_type::kLoad:
-        if (!context_.data.LoadSaveData(n))
+        if (!context_.saves.LoadSaveData(n))
             return std::to_string(n) + "番のデータをロードできませんでした\r\nゲームはそのまま続きます";
         return "";
     default:
-        context_.data.SetDataInit();
+        context_.saves.SetDataInit();
         return "";
     }
 }
 
 // The row of the slot just written, without its mark.
 void SettingScreen::showSlot(std::int16_t row, std::int16_t slot) {
-    const clsGetGridData detail = context_.data.GetSaveDataDetail(slot);
+    const clsGetGridData detail = context_.saves.GetSaveDataDetail(slot);
     GGSetting.Checked(row, false);
     for (std::int16_t c = kFirstDetailColumn; c <= kLastDetailColumn; ++c)
         GGSetting.SetValue(row, c, detail.Data(c));

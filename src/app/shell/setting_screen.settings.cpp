@@ -3,6 +3,7 @@
 #include "app/shell/settings_file.h"
 
 #include "platform/sound/mng_sound.h"
+#include "state/facade/status_facade.h"
 
 #include "host/runtime/convert.h"
 
@@ -63,7 +64,7 @@ void SettingScreen::GSSetting_ValueChange(int Index, std::int32_t Value) {
         if (Value == 0) {
             sound.BGMStop();
         } else {
-            const std::string music = context_.data.GetSoundName();
+            const std::string music = context_.status.GetSoundName();
             if (!sound.ISPlay(music)) sound.SoundPlay(music);
         }
         break;

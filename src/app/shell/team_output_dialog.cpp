@@ -7,6 +7,8 @@
 #include "platform/drawing/frames.h"
 #include "platform/drawing/translucent.h"
 #include "platform/formcontrols/form_controls.h"
+#include "state/facade/save_facade.h"
+#include "state/facade/unit_facade.h"
 
 #include "host/gdi/blit.h"
 #include "host/text/units.h"
@@ -156,11 +158,11 @@ void TeamOutputDialog::GLOutputExcute_Click() {
 team_file::Written TeamOutputDialog::WriteTeamFile() {
     const std::string& name = txtOutput(0).Text();
     try {
-        const auto statistics = context_.data.GetUnitCalcData(team_, team_.ItemName());
+        const auto statistics = context_.units.GetUnitCalcData(team_, team_.ItemName());
         if (!statistics) return {.file = "", .failure = "チームの能力を計算できません"};
         const std::string text =
             team_file::body(team_.LineName(), team_.ItemName(), statistics->GetSaveData(),
-                            context_.data.GetUnitSaveDataSystem());
+                            context_.saves.GetUnitSaveDataSystem());
         return team_file::write(name, team_file::image(name, text, txtOutput(1).Text()));
     } catch (const std::exception& error) {
         return {.file = "", .failure = std::string("チームを出力できません: ") + error.what()};

@@ -6,6 +6,8 @@
 #include "platform/drawing/byte_range.h"
 #include "platform/files/gfile.h"
 #include "platform/sound/mng_sound.h"
+#include "state/facade/save_facade.h"
+#include "state/facade/status_facade.h"
 
 #include "host/gdi/blit.h"
 #include "host/sys/paths.h"
@@ -95,14 +97,14 @@ void TitleScreen::ShowTitleButtons() {
     progress_.hide();
     GLStart.setVisible(true);
     GLContinue.setVisible(true);
-    GLContinue.Enable(context_.data.CheckSaveData());
+    GLContinue.Enable(context_.saves.CheckSaveData());
 }
 
 void TitleScreen::ShowTitleAgain() {
     auto& picStart = context_.pictures.picStart;
     picStart.setEnabled(true);
     picStart.setVisible(true);
-    GLContinue.Enable(context_.data.CheckSaveData());
+    GLContinue.Enable(context_.saves.CheckSaveData());
     picStart.ZOrder(0);
 }
 
@@ -111,11 +113,11 @@ void TitleScreen::ShowTitleAgain() {
 void TitleScreen::GLStart_Click() {
     auto& pictures = context_.pictures;
     Screens& screens = context_.screens;
-    context_.data.TestPlay();
+    context_.saves.TestPlay();
     pictures.picCity.setEnabled(false);
     pictures.picUnit.setEnabled(false);
     pictures.picClass.setEnabled(false);
-    MngSound().SoundPlay(context_.data.GetSoundName());
+    MngSound().SoundPlay(context_.status.GetSoundName());
     screens.RefreshStatusView();
     screens.Opening();
     pictures.picStart.setVisible(false);

@@ -7,6 +7,8 @@
 
 #include "battle/combat/battle_judgement.h"
 #include "school/permits/permit_codes.h"
+#include "state/facade/status_facade.h"
+#include "state/facade/unit_facade.h"
 
 #include "host/gdi/blit.h"
 #include "host/runtime/convert.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kSchool = clsData::AcademyUnitName;
+constexpr const char* kSchool = UnitFacade::AcademyUnitName;
 // From rank C every match is fought on the finer grounds, from rank A the final on the stage.
 constexpr std::int16_t kHighGroundsFrom = school_rank::kC;
 constexpr std::int16_t kFinalStageFrom = school_rank::kA;
@@ -43,7 +45,7 @@ void BattleScreen::SetBattleGame(const clsBattleRegulation& cReg,
                               host::ui::Form::kClientWidth, kBracketHeight);
     for (long k = 1; k <= clUnit.count(); ++k)
         cTournament.SetIntervenor(static_cast<std::int16_t>(k), clUnit.item(k)->GetUnitName());
-    const bool high = context_.data.GetRankAsNumber() >= kHighGroundsFrom;
+    const bool high = context_.status.GetRankAsNumber() >= kHighGroundsFrom;
     context_.images.SetImage(context_.pictures.BattleDisp, high ? "大会高" : "大会低");
     PlaceBattleLabels();
     cTournament.InitDraw();
@@ -59,7 +61,7 @@ bool BattleScreen::isFinal(std::int16_t BattleIndex) const {
 }
 
 void BattleScreen::SetTournamentBackground(std::int16_t BattleIndex) {
-    const std::int16_t rank = context_.data.GetRankAsNumber();
+    const std::int16_t rank = context_.status.GetRankAsNumber();
     const char* picture = "大会低";
     if (isFinal(BattleIndex) && rank >= kFinalStageFrom)
         picture = "決勝";
@@ -125,14 +127,15 @@ void BattleScreen::cTournament_Battle(std::int16_t BattleIndex, std::int16_t Num
     else
         cTournament.Win(BattleIndex, Num2, Num1, Num2Name, Num1Name);
 
-    const std::string placing = cTournament.GetPlacing(BattleIndex, kSchool, context_.data.GetRankAsNumber());
+    const std::string placing =
+        cTournament.GetPlacing(BattleIndex, kSchool, context_.status.GetRankAsNumber());
     if (isFinal(BattleIndex)) {
         picTournament.setVisible(false);
-        if (!placing.empty()) context_.data.SetWinnerUnit(placing);
+        if (!placing.empty()) context_.units.SetWinnerUnit(placing);
         return;
     }
     if (placing.empty()) return;
-    context_.data.SetWinnerUnit(placing);
+    context_.units.SetWinnerUnit(placing);
     cTournament.SetLoser();
     picTournament.setVisible(false);
 }

@@ -2,6 +2,9 @@
 
 #include "app/shell/message_dialog.h"
 
+#include "state/facade/status_facade.h"
+#include "state/facade/timetable_facade.h"
+
 namespace {
 
 namespace type = message_type;
@@ -16,7 +19,7 @@ constexpr int kCommitButton = 1;
 // slot copy's refusal and question; each closing gives the screen back.
 void ClassScreen::RegisterDialogs(DialogTypes& types, ReportWindow& report) {
     const auto givenBack = [this](MessageDialog&) { context_.pictures.picClass.setEnabled(true); };
-    const auto pickingTeacher = [this] { return context_.data.GetSubMenu() == menu_key::kPickTeacher; };
+    const auto pickingTeacher = [this] { return context_.status.GetSubMenu() == menu_key::kPickTeacher; };
     types.add(type::kTimetablePicker,
               {.layout = layout::kTimetablePicker,
                .ok =
@@ -36,7 +39,7 @@ void ClassScreen::RegisterDialogs(DialogTypes& types, ReportWindow& report) {
                    },
                .rowTip =
                    [this, pickingTeacher](const std::string& name) {
-                       if (pickingTeacher()) GMSGClass.Text(context_.data.GetClassTeacherData(name));
+                       if (pickingTeacher()) GMSGClass.Text(context_.timetable.GetClassTeacherData(name));
                    },
                .gridLeft =
                    [this, pickingTeacher] {

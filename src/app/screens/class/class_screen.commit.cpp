@@ -5,6 +5,7 @@
 #include "app/shell/message_types.h"
 
 #include "platform/rules/mdl_zrd_func.h"
+#include "state/facade/timetable_facade.h"
 
 namespace {
 
@@ -31,14 +32,13 @@ void ClassScreen::CheckWeekSchedule(std::string& Msg, bool& Ok) {
 }
 
 void ClassScreen::CommitSchedule() {
-    clsData& data = context_.data;
     clsTMPData& CTMP = context_.CTMP;
     for (int i = 0; i <= GLClass.UBound(); ++i) {
         const auto s = static_cast<std::int16_t>(i);
-        data.SetClassTypeAsNumber(s, CTMP.GetClassType(s), CTMP.GetClassName(s), CTMP.GetClassTeacher(s),
-                                  CTMP.GetUseItem(s));
+        context_.timetable.SetClassTypeAsNumber(s, CTMP.GetClassType(s), CTMP.GetClassName(s),
+                                                CTMP.GetClassTeacher(s), CTMP.GetUseItem(s));
     }
-    data.SetStudentSchedule(CTMP.GetClassData());
+    context_.timetable.SetStudentSchedule(CTMP.GetClassData());
 }
 
 void ClassScreen::GLClasstoSchool_Click(int Index) {

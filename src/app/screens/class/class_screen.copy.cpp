@@ -4,6 +4,7 @@
 #include "app/shell/message_types.h"
 #include "app/shell/open_dialog.h"
 
+#include "state/facade/timetable_facade.h"
 #include "students/lessons/cls_class_schedule.h"
 
 #include <charconv>
@@ -30,9 +31,10 @@ void ClassScreen::CopyClassSlot(const std::string& tag, std::int16_t destination
     const int found = taggedSlot(tag);
     if (found < 0) return;
     const auto source = static_cast<std::int16_t>(found);
-    clsData& data = context_.data;
     clsTMPData& CTMP = context_.CTMP;
-    if (source == destination || !data.GetClassEnable(source) || !data.GetClassEnable(destination)) return;
+    if (source == destination || !context_.timetable.GetClassEnable(source) ||
+        !context_.timetable.GetClassEnable(destination))
+        return;
     const std::int32_t destinationType = CTMP.GetClassType(destination);
     const std::int32_t sourceType = CTMP.GetClassType(source);
     if (destinationType == clsClassSchedule::NoLesson || sourceType == clsClassSchedule::NoLesson) return;

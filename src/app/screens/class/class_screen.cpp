@@ -10,6 +10,9 @@
 
 #include "grids/list_grid/grid_settings.h"
 #include "platform/sound/mng_sound.h"
+#include "state/facade/contract_facade.h"
+#include "state/facade/item_facade.h"
+#include "state/facade/status_facade.h"
 
 #include <memory>
 
@@ -47,7 +50,7 @@ ClassScreen::ClassScreen(FormContext& context, ReportShower showReport)
       GLClassSetting(first<ctrGraphicalLabelLite>("GLClassSetting")),
       GLClassData(first<ctrGraphicalLabelLite>("GLClassData")),
       GParamClass(first<GraphicalGraph>("GParamClass")), GClassExp(first<GraphicalGraph>("GClassExp")),
-      context_(context), showReport_(std::move(showReport)), facts_(context.data) {
+      context_(context), showReport_(std::move(showReport)), facts_(context.contracts, context.items) {
     GLClassMenu.setName("GLClassMenu");
     GMSGClass.setName("GMSGClass");
     GGClass.setName("GGClass");
@@ -221,8 +224,9 @@ void ClassScreen::placeGauges(std::int16_t gaugeAtHalf, const std::function<void
 // Tips on the slot view's buttons: the facade's tip of the caption, the
 // slot's standing tip when the pointer leaves.
 void ClassScreen::bindSlotTips(ctrGraphicalLabelLite& button) {
-    button.MouseMove.subscribe(
-        [this, &button](int&, int&, int&, int&) { GMSGClass.Text(context_.data.GetMSGTips(button.Text())); });
+    button.MouseMove.subscribe([this, &button](int&, int&, int&, int&) {
+        GMSGClass.Text(context_.status.GetMSGTips(button.Text()));
+    });
     button.MouseLeave.subscribe([this] { GMSGClass.Text(context_.CTMP.GetClassTips()); });
 }
 
@@ -233,7 +237,7 @@ void ClassScreen::bindEvents() {
         slot.RightClick.subscribe([this, s] { GLClass_RightClick(s); });
         slot.MouseMove.subscribe([this, s](int&, int&, int&, int&) { showSlotTip(s); });
         slot.MouseLeave.subscribe(
-            [this] { GMSGClass.Text(context_.data.GetMSGTips(std::string(captions::kTitle))); });
+            [this] { GMSGClass.Text(context_.status.GetMSGTips(std::string(captions::kTitle))); });
         slot.Sound.subscribe(playControlSound);
         const auto drop = [this, s](host::ui::Control& source, int&, int&) {
             // The dragged copy button never saw the pointer leave it.
@@ -293,4 +297,12 @@ void ClassScreen::RefreshBackground() {
                          static_cast<std::int16_t>(GGClass.Top()));
     GMSGClass.Refresh();
     GLClassMenu.Refresh();
+}
+
+bool ClassScreen::FacadeFacts::CheckContractTeacher(const std::string& teacher) const {
+    return contracts_.CheckContractTeacher(teacher);
+}
+
+bool ClassScreen::FacadeFacts::CheckItem(const std::string& item) const {
+    return items_.CheckItem(item);
 }

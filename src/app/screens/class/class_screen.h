@@ -99,14 +99,13 @@ class ClassScreen {
     // What the timetable checks ask of the game, answered by the facade.
     class FacadeFacts : public clsTMPData::TimetableFacts {
       public:
-        explicit FacadeFacts(clsData& data) : data_(data) {}
-        bool CheckContractTeacher(const std::string& teacher) const override {
-            return data_.CheckContractTeacher(teacher);
-        }
-        bool CheckItem(const std::string& item) const override { return data_.CheckItem(item); }
+        FacadeFacts(ContractFacade& contracts, ItemFacade& items) : contracts_(contracts), items_(items) {}
+        bool CheckContractTeacher(const std::string& teacher) const override;
+        bool CheckItem(const std::string& item) const override;
 
       private:
-        clsData& data_;
+        ContractFacade& contracts_;
+        ItemFacade& items_;
     };
 
     // class_screen.cpp

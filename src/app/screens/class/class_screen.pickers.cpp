@@ -5,6 +5,8 @@
 #include "app/shell/open_dialog.h"
 
 #include "grids/columns/gg_ver2_headers.h"
+#include "state/facade/status_facade.h"
+#include "state/facade/timetable_facade.h"
 #include "students/lessons/cls_class_schedule.h"
 
 #include <array>
@@ -25,7 +27,7 @@ constexpr DialogRegion kPickerRegion{.Left = 0, .Top = 0, .Width = 500, .Height 
 } // namespace
 
 void ClassScreen::GLClassSetting_Click(int Index) {
-    context_.data.SetSubMenu(captions::kSettingButtons[static_cast<std::size_t>(Index)]);
+    context_.status.SetSubMenu(captions::kSettingButtons[static_cast<std::size_t>(Index)]);
     if (Index == kApplyButton) {
         applySetting();
         return;
@@ -37,7 +39,7 @@ void ClassScreen::GLClassSetting_Click(int Index) {
         text = "授業を選択してください";
         break;
     case 1:
-        text = lesson + "(" + std::to_string(context_.data.GetClassNeedAbility(lesson)) + ")\r\n" +
+        text = lesson + "(" + std::to_string(context_.timetable.GetClassNeedAbility(lesson)) + ")\r\n" +
                "を担当する教師を選択してください";
         break;
     default:
@@ -60,7 +62,7 @@ void ClassScreen::FillClassPickerGrid(ctrGraphicalGridVer2& GGMSG) {
     const std::int32_t type = CTMP.GetClassType(editedSlot());
     const host::runtime::Collection<clsGetGridData> exclude =
         type == clsClassSchedule::Individual ? usedValues(kind) : host::runtime::Collection<clsGetGridData>{};
-    const auto rows = context_.data.GetClassData(kind, type, exclude, GLClassData(0).Text());
+    const auto rows = context_.timetable.GetClassData(kind, type, exclude, GLClassData(0).Text());
     if (!rows || rows->count() == 0) {
         GGMSG.setVisible(false);
         return;

@@ -1,5 +1,6 @@
 #include "app/screens/class/class_screen.h"
 
+#include "state/facade/timetable_facade.h"
 #include "students/lessons/cls_class_schedule.h"
 
 #include <algorithm>
@@ -34,14 +35,14 @@ host::runtime::Collection<clsGetGridData> ClassScreen::usedValues(int kind) cons
 }
 
 void ClassScreen::CheckClassSlotSetting() {
-    clsData& data = context_.data;
     const std::int32_t type = context_.CTMP.GetClassType(editedSlot());
     const std::string lesson = GLClassData(kLesson).Text();
     bool ok = true;
     if (!lesson.empty()) {
-        GLClassSetting(kPickTeacher).Enable(data.CheckClassTeacher(usedValues(kTeacher)));
-        GLClassSetting(kPickItem).Enable(data.CheckClassItem(lesson, usedValues(kItem)));
-        if (!GLClassSetting(kPickItem).Enable() || !data.GetClassItemCheck(lesson, GLClassData(kItem).Text()))
+        GLClassSetting(kPickTeacher).Enable(context_.timetable.CheckClassTeacher(usedValues(kTeacher)));
+        GLClassSetting(kPickItem).Enable(context_.timetable.CheckClassItem(lesson, usedValues(kItem)));
+        if (!GLClassSetting(kPickItem).Enable() ||
+            !context_.timetable.GetClassItemCheck(lesson, GLClassData(kItem).Text()))
             GLClassData(kItem).Text("");
     } else {
         GLClassSetting(kPickTeacher).Enable(false);
@@ -78,5 +79,5 @@ void ClassScreen::CheckClassSlotSetting() {
             break;
         }
     }
-    GLClassCommand(1).Enable(complete && data.CheckClass());
+    GLClassCommand(1).Enable(complete && context_.timetable.CheckClass());
 }

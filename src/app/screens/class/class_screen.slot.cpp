@@ -3,6 +3,8 @@
 #include "app/screens/class/class_captions.h"
 
 #include "grids/columns/gg_ver2_headers.h"
+#include "state/facade/school_list_facade.h"
+#include "state/facade/timetable_facade.h"
 #include "students/lessons/cls_class_schedule.h"
 
 #include "host/runtime/convert.h"
@@ -25,7 +27,6 @@ std::int16_t ClassScreen::editedSlot() const {
 }
 
 void ClassScreen::ShowClassSlotDetail(std::int16_t Slot) {
-    clsData& data = context_.data;
     clsTMPData& CTMP = context_.CTMP;
     CTMP.SetDataSingle(scratch_key::kEditedSlot, Slot);
     const std::int32_t type = CTMP.GetClassType(Slot);
@@ -46,7 +47,7 @@ void ClassScreen::ShowClassSlotDetail(std::int16_t Slot) {
     GLClassCommand(0).Enable(true);
     GLClassCommand(1).Enable(false);
 
-    const bool changesAllowed = data.CheckClass();
+    const bool changesAllowed = context_.timetable.CheckClass();
     for (int i = 0; i <= GLClassSetting.UBound(); ++i) {
         GLClassSetting(i).setVisible(true);
         GLClassSetting(i).Enable(false);
@@ -77,10 +78,10 @@ void ClassScreen::ShowClassSlotDetail(std::int16_t Slot) {
     GGClass.setVisible(true);
 
     CTMP.SetDataSingle(scratch_key::kChosenGauge, std::int16_t{0});
-    const auto abilities = data.GetAbilityNumber(0);
+    const auto abilities = context_.lists.GetAbilityNumber(0);
     if (!abilities || abilities->count() == 0) return;
     fillAbilityColumn(0);
-    const host::runtime::Collection<clsGetGridData> characters = data.GetStudentChara();
+    const host::runtime::Collection<clsGetGridData> characters = context_.lists.GetStudentChara();
     if (characters.count() > 0)
         for (std::int16_t row = 0; row <= GGClass.Rows(); ++row)
             GGClass.SetValue(row, kCharacterColumn,
@@ -91,7 +92,7 @@ void ClassScreen::ShowClassSlotDetail(std::int16_t Slot) {
 
 // Column 5 shows each listed student's level of the ability.
 void ClassScreen::fillAbilityColumn(std::int16_t ability) {
-    const auto abilities = context_.data.GetAbilityNumber(ability);
+    const auto abilities = context_.lists.GetAbilityNumber(ability);
     if (!abilities || abilities->count() == 0) return;
     for (std::int16_t row = 0; row <= GGClass.Rows(); ++row)
         GGClass.SetValue(row, kAbilityColumn, abilities->item(GGClass.GetData(row, kNameColumn)).Data(1));
@@ -128,10 +129,9 @@ void ClassScreen::ShowClassWeek() {
 }
 
 void ClassScreen::GGClass_MouseSelect(std::int16_t Row) {
-    clsData& data = context_.data;
     const std::string name = GGClass.GetData(Row, kNameColumn);
-    const std::optional<clsGetGridData> levels = data.GetSchoolDetailData(name);
-    const clsGetGridData experience = data.GetExperienceAsNumber(name);
+    const std::optional<clsGetGridData> levels = context_.lists.GetSchoolDetailData(name);
+    const clsGetGridData experience = context_.lists.GetExperienceAsNumber(name);
     for (int u = 0; u <= GParamClass.UBound(); ++u) {
         const auto column = static_cast<std::int16_t>(u);
         if (levels) GParamClass(u).Value(host::runtime::CInt(levels->Data(column)));
@@ -139,7 +139,7 @@ void ClassScreen::GGClass_MouseSelect(std::int16_t Row) {
         GParamClass(u).setVisible(true);
         GClassExp(u).setVisible(true);
     }
-    GMSGClass.Text(data.GetClassStudentData(name));
+    GMSGClass.Text(context_.timetable.GetClassStudentData(name));
 }
 
 // Exactly one gauge stays chosen; choosing another refills the ability column.

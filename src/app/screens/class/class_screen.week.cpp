@@ -4,6 +4,8 @@
 #include "app/screens/class/week_names.h"
 
 #include "platform/rules/mdl_zrd_func.h"
+#include "state/facade/status_facade.h"
+#include "state/facade/timetable_facade.h"
 #include "state/menu_keys.h"
 #include "students/lessons/cls_class_schedule.h"
 
@@ -23,7 +25,7 @@ std::int32_t typeNumber(const std::string& caption) {
 
 // Every student's name of the roster; none for an empty roster.
 std::vector<std::string> ClassScreen::studentNames() const {
-    const clsGetGridData row = context_.data.GetStudentName();
+    const clsGetGridData row = context_.timetable.GetStudentName();
     std::vector<std::string> names;
     for (std::int16_t k = 0; k <= row.Cols(); ++k)
         if (!row.Data(k).empty()) names.push_back(row.Data(k));
@@ -31,22 +33,21 @@ std::vector<std::string> ClassScreen::studentNames() const {
 }
 
 void ClassScreen::ShowClassScreen() {
-    clsData& data = context_.data;
     clsTMPData& CTMP = context_.CTMP;
-    data.SetMenu(menu_key::kTimetable);
+    context_.status.SetMenu(menu_key::kTimetable);
     GMSGClass.setVisible(false);
     CTMP.ClassClear();
     for (int i = 0; i <= GLClass.UBound(); ++i) {
         const auto s = static_cast<std::int16_t>(i);
-        GLClass(s).Enable(data.GetClassEnable(s));
-        GLClass(s).Text(data.GetClassType(s));
+        GLClass(s).Enable(context_.timetable.GetClassEnable(s));
+        GLClass(s).Text(context_.timetable.GetClassType(s));
         GLClassCopy(s).Enable(GLClass(s).Enable());
-        CTMP.SetClassType(s, data.GetClassTypeAsNumber(s));
+        CTMP.SetClassType(s, context_.timetable.GetClassTypeAsNumber(s));
     }
     for (const std::string& name : studentNames())
         for (int s = 0; s <= GLClass.UBound(); ++s)
-            CTMP.SetClass(data.GetSchedule(name, static_cast<std::int16_t>(s)), facts_);
-    GLClasstoSchool(1).Enable(data.CheckClass());
+            CTMP.SetClass(context_.timetable.GetSchedule(name, static_cast<std::int16_t>(s)), facts_);
+    GLClasstoSchool(1).Enable(context_.timetable.CheckClass());
     context_.screens.ActivateScreen(context_.pictures.picClass);
     context_.DoEvents();
     for (int s = 0; s <= GLClass.UBound(); ++s) {
@@ -55,7 +56,7 @@ void ClassScreen::ShowClassScreen() {
     }
     for (int i = 0; i <= lblWeek.UBound(); ++i)
         lblWeek(i).setVisible(true);
-    GMSGClass.Text(data.GetMSGTips(std::string(captions::kTitle)));
+    GMSGClass.Text(context_.status.GetMSGTips(std::string(captions::kTitle)));
     GMSGClass.setVisible(true);
     GLClassMenu.Text(std::string(captions::kTitle));
 }
@@ -74,7 +75,7 @@ void ClassScreen::GLClass_Click(int Index) {
 // Only on the first day of a month: the next lesson type; the students'
 // entries stay.
 void ClassScreen::GLClass_RightClick(int Index) {
-    if (!context_.data.CheckClass()) return;
+    if (!context_.timetable.CheckClass()) return;
     ctrGraphicalLabelLite& slot = GLClass(Index);
     slot.Text(mdlZRDFunc::GetNextClassType(slot.Text()));
     context_.CTMP.SetClassType(static_cast<std::int16_t>(Index), typeNumber(slot.Text()));

@@ -2,6 +2,9 @@
 
 #include "app/shell/message_dialog.h"
 
+#include "state/facade/item_facade.h"
+#include "state/facade/status_facade.h"
+
 namespace {
 
 namespace type = message_type;
@@ -59,7 +62,7 @@ void SchoolScreen::RegisterDialogs(DialogTypes& types, ReportWindow& report) {
                              .rowMarked = [this](MessageDialog& dialog, std::int16_t row) {
                                  const std::string money = dialog.GGMSG.GetData(row, kNameColumn);
                                  const bool paid =
-                                     dialog.GGMSG.Checked(row) && context_.data.IsEnoughMoney(money);
+                                     dialog.GGMSG.Checked(row) && context_.status.IsEnoughMoney(money);
                                  if (paid)
                                      context_.CTMP.SetDataSingle(scratch_key::kBonusEffect,
                                                                  dialog.GGMSG.GetData(row, kEffectColumn));
@@ -74,7 +77,7 @@ void SchoolScreen::RegisterDialogs(DialogTypes& types, ReportWindow& report) {
                                .rowMarked = keeping(scratch_key::kItem),
                                .rowTip =
                                    [this](const std::string& name) {
-                                       GMSGSchool.Text(context_.data.GetConsumeItemTips(name));
+                                       GMSGSchool.Text(context_.items.GetConsumeItemTips(name));
                                    },
                                .gridLeft = [this] { GMSGSchool.Text("どのアイテムを使いますか"); }});
     types.add(type::kCourse, {.layout = layout::kCourse,

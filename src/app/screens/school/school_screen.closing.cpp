@@ -2,6 +2,9 @@
 
 #include "app/screens/school/school_captions.h"
 
+#include "state/facade/day_facade.h"
+#include "state/facade/status_facade.h"
+
 namespace {
 
 namespace captions = school_captions;
@@ -37,16 +40,15 @@ void SchoolScreen::sponsorsClosed() {
 }
 
 void SchoolScreen::contractClosed() {
-    clsData& data = context_.data;
-    GLCommand(0).Enable(data.CheckCommand(0, ""));
-    GLCommand(1).Enable(data.CheckCommand(1, ""));
+    GLCommand(0).Enable(context_.status.CheckCommand(0, ""));
+    GLCommand(1).Enable(context_.status.CheckCommand(1, ""));
     FillSchoolGrid("", kNoSort, 0, kListRows);
     context_.pictures.picSchool.setEnabled(true);
     GLContract.MouseLeave();
     GLContract.Enable(false);
     context_.screens.RefreshStatusView();
     ResetParamGraphs();
-    GMSGSchool.Text(data.GetSchoolMenuTips());
+    GMSGSchool.Text(context_.status.GetSchoolMenuTips());
 }
 
 // The refilled list has no teacher marked for either command.
@@ -70,7 +72,7 @@ void SchoolScreen::itemUseClosed() {
         GLCommand(i).MouseLeave();
     }
     GGSchool.Checked(markedRow(), false);
-    GMSGSchool.Text(context_.data.GetSchoolMenuTips());
+    GMSGSchool.Text(context_.status.GetSchoolMenuTips());
     context_.pictures.picSchool.setEnabled(true);
 }
 
@@ -115,9 +117,8 @@ void SchoolScreen::logClosed() {
 // A confirmed camp runs its month at once, with the school locked until the
 // days' end gives it back.
 void SchoolScreen::StartCampIfBooked() {
-    clsData& data = context_.data;
-    if (!data.CheckCamp()) return;
+    if (!context_.status.CheckCamp()) return;
     ShowSchoolMenu(false);
-    data.SetMenu(captions::kAcademy);
-    runBusy([&data] { data.DateForword(kCampDays); });
+    context_.status.SetMenu(captions::kAcademy);
+    runBusy([this] { context_.days.DateForword(kCampDays); });
 }

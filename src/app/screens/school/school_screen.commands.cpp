@@ -5,6 +5,10 @@
 #include "app/shell/open_dialog.h"
 
 #include "grids/flag_scope.h"
+#include "state/facade/school_list_facade.h"
+#include "state/facade/status_facade.h"
+#include "state/facade/student_facade.h"
+#include "state/facade/timetable_facade.h"
 
 namespace {
 
@@ -20,7 +24,7 @@ enum StudentCommand { kUseItem = 0, kCourse = 1 };
 } // namespace
 
 void SchoolScreen::GLCommand_Click(int Index) {
-    const MenuKey menu = context_.data.GetMenu();
+    const MenuKey menu = context_.status.GetMenu();
     if (menu == captions::kSchoolData || menu == captions::kBuildingData || menu == captions::kContract) {
         switchSubList(Index);
     } else if (menu == captions::kTeachers) {
@@ -41,14 +45,13 @@ void SchoolScreen::GLCommand_Click(int Index) {
 void SchoolScreen::switchSubList(int Index) {
     if (subListSwitching_) return;
     const FlagScope switching(subListSwitching_);
-    clsData& data = context_.data;
     auto& picSchool = context_.pictures.picSchool;
     picSchool.setEnabled(false);
     const std::string caption = GLCommand(Index).Text();
     const std::optional<MenuKey> subMenu = menuKeyNamed(caption);
-    if (subMenu) data.SetSubMenu(*subMenu);
+    if (subMenu) context_.status.SetSubMenu(*subMenu);
     std::int16_t visibleRows = kListRows;
-    const MenuKey menu = data.GetMenu();
+    const MenuKey menu = context_.status.GetMenu();
     if (menu == captions::kSchoolData) {
         if (subMenu == captions::kGraduates) {
             context_.CTMP.SetDataSingle(scratch_key::kChosenGauge, std::int16_t{0});
@@ -66,17 +69,17 @@ void SchoolScreen::switchSubList(int Index) {
         visibleRows = kListRowsOverGauges;
     } else if (menu == captions::kBuildingData) {
         GLContract.Enable(false);
-        GLContract.setVisible(data.GetSubMenu() == captions::kSchoolGrounds);
+        GLContract.setVisible(context_.status.GetSubMenu() == captions::kSchoolGrounds);
     }
     FillSchoolGrid(caption, kNoSort, 0, visibleRows);
     picSchool.setEnabled(true);
     GLCommand(Index).MouseLeave();
-    if (data.GetSubMenu() == captions::kScouts) {
+    if (context_.status.GetSubMenu() == captions::kScouts) {
         for (int i = 0; i <= GParam.UBound(); ++i) {
             GParam(i).setVisible(false);
             GExp(i).setVisible(false);
         }
-        GMSGSchool.Text(data.GetContractScoutTips());
+        GMSGSchool.Text(context_.lists.GetContractScoutTips());
     }
 }
 
@@ -84,7 +87,7 @@ void SchoolScreen::teacherCommand(int Index) {
     const std::string teacher = context_.CTMP.GetDataSingle(scratch_key::kPersonName);
     if (Index == kCancelContract) {
         std::string text = teacher + "との契約を解除します";
-        if (context_.data.CheckClassTeacherNow(teacher))
+        if (context_.timetable.CheckClassTeacherNow(teacher))
             text += "\r\n担当している授業がありますが、今後は休講になります";
         openDialog(message_type::kTeacherCancel, text, "OK");
     } else if (Index == kBonus) {
@@ -94,12 +97,11 @@ void SchoolScreen::teacherCommand(int Index) {
 
 void SchoolScreen::studentCommand(int Index) {
     if (Index != kUseItem && Index != kCourse) return;
-    clsData& data = context_.data;
     if (const std::optional<MenuKey> subMenu = menuKeyNamed(GLCommand(Index).Text()))
-        data.SetSubMenu(*subMenu);
+        context_.status.SetSubMenu(*subMenu);
     if (Index == kUseItem) {
         openDialog(message_type::kUseItem, "生徒にアイテムを一個使用します", "使用する");
-    } else if (data.CheckCourse(context_.CTMP.GetDataSingle(scratch_key::kStudentName))) {
+    } else if (context_.students.CheckCourse(context_.CTMP.GetDataSingle(scratch_key::kStudentName))) {
         openDialog(
             message_type::kCourse,
             "どの職業を勧めますか?\r\n指導は期間中に一度だけです。\r\nまた指導に失敗することもあります。",

@@ -8,6 +8,7 @@
 
 #include "grids/list_grid/grid_settings.h"
 #include "platform/sound/mng_sound.h"
+#include "state/facade/status_facade.h"
 
 #include <memory>
 
@@ -71,7 +72,7 @@ void SchoolScreen::placeButton(ctrGraphicalLabelLite& button, int left, int top,
 
 void SchoolScreen::bindTips(ctrGraphicalLabelLite& button) {
     button.MouseMove.subscribe([this, &button](int&, int&, int&, int&) {
-        GMSGSchool.Text(context_.data.GetMSGTips(button.Text()));
+        GMSGSchool.Text(context_.status.GetMSGTips(button.Text()));
     });
     button.MouseLeave.subscribe([this] { GMSGSchool.Text(std::string(captions::kWhatToDo)); });
     button.Sound.subscribe(playControlSound);
@@ -127,9 +128,9 @@ void SchoolScreen::BuildSchoolScreen() {
         placeButton(button, 600, i * 35 + 180, 120, "");
         button.setVisible(false);
         button.MouseMove.subscribe([this, &button](int&, int&, int&, int&) {
-            GMSGSchool.Text(context_.data.GetMSGTips(button.Text()));
+            GMSGSchool.Text(context_.status.GetMSGTips(button.Text()));
         });
-        button.MouseLeave.subscribe([this] { GMSGSchool.Text(context_.data.GetSchoolMenuTips()); });
+        button.MouseLeave.subscribe([this] { GMSGSchool.Text(context_.status.GetSchoolMenuTips()); });
         button.Sound.subscribe(playControlSound);
         button.Click.subscribe([this, i] { GLCommand_Click(i); });
     }

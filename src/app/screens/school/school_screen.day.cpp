@@ -5,6 +5,9 @@
 #include "app/shell/message_types.h"
 #include "app/shell/open_dialog.h"
 
+#include "state/facade/day_facade.h"
+#include "state/facade/status_facade.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,30 +64,30 @@ void SchoolScreen::runBusy(const std::function<void()>& command) {
 }
 
 void SchoolScreen::GLDate_Click(int Index) {
-    clsData& data = context_.data;
     // Time does not move on the first of a month until every timetable is set.
-    if (Index != kLesson && !data.CheckClassSetting()) {
+    if (Index != kLesson && !context_.status.CheckClassSetting()) {
         auto& picSchool = context_.pictures.picSchool;
         picSchool.setEnabled(false);
         OpenDialog(context_, message_type::kTimetableNotFinished, picSchool, "picSchool",
-                   "生徒の授業の設定が終わっていません" + periodLines(data.GetUnsetClassSlots()), "OK");
+                   "生徒の授業の設定が終わっていません" + periodLines(context_.status.GetUnsetClassSlots()),
+                   "OK");
         return;
     }
     switch (Index) {
     case kNextDay:
     case kWeekend:
         context_.CTMP.TurnEndMSGClear();
-        runBusy([&] { data.DateForword(Index == kNextDay ? kOneDay : kToSaturday); });
+        runBusy([&] { context_.days.DateForword(Index == kNextDay ? kOneDay : kToSaturday); });
         break;
     case kLesson:
-        data.SetMenu(captions::kLessonRunning);
+        context_.status.SetMenu(captions::kLessonRunning);
         runBusy([&] {
-            GLDate(kLesson).Enable(data.CheckDateCommand(kLesson));
-            data.ClassForword();
+            GLDate(kLesson).Enable(context_.status.CheckDateCommand(kLesson));
+            context_.days.ClassForword();
         });
         break;
     case kCamp:
-        data.SetMenu(captions::kCamp);
+        context_.status.SetMenu(captions::kCamp);
         SelectSchoolMenu();
         break;
     default:

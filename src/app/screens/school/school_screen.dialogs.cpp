@@ -3,6 +3,11 @@
 #include "app/shell/message_dialog.h"
 
 #include "grids/flag_scope.h"
+#include "state/facade/contract_facade.h"
+#include "state/facade/item_facade.h"
+#include "state/facade/school_list_facade.h"
+#include "state/facade/stock_facade.h"
+#include "state/facade/student_facade.h"
 
 #include "host/runtime/convert.h"
 
@@ -55,32 +60,30 @@ DialogNext SchoolScreen::carryOut(MessageDialog& dialog, const std::function<Ans
 
 SchoolScreen::Answer SchoolScreen::admitNewcomers() {
     for (const std::string& name : markedNames())
-        context_.data.SetNewStudent(name);
+        context_.students.SetNewStudent(name);
     return {};
 }
 
 SchoolScreen::Answer SchoolScreen::contractSponsors() {
-    clsData& data = context_.data;
     for (const std::string& name : markedNames())
-        data.SetSponsorContract(name);
-    data.SetSponsorMoney();
+        context_.stocks.SetSponsorContract(name);
+    context_.stocks.SetSponsorMoney();
     context_.screens.RefreshStatusView();
     return {};
 }
 
 SchoolScreen::Answer SchoolScreen::hireOffer() {
-    return Answer::of(context_.data.SetContract(slot(scratch_key::kPersonName)));
+    return Answer::of(context_.contracts.SetContract(slot(scratch_key::kPersonName)));
 }
 
 SchoolScreen::Answer SchoolScreen::endContract() {
-    context_.data.SetTeacherCanceled(slot(scratch_key::kPersonName));
+    context_.contracts.SetTeacherCanceled(slot(scratch_key::kPersonName));
     return {};
 }
 
 SchoolScreen::Answer SchoolScreen::payBonus() {
-    clsData& data = context_.data;
     const CommandResult bonus =
-        data.SetBonus(slot(scratch_key::kPersonName), slot(scratch_key::kBonusEffect));
+        context_.contracts.SetBonus(slot(scratch_key::kPersonName), slot(scratch_key::kBonusEffect));
     if (bonus) GGSchool.SetValue(markedRow(), kDissatisfactionColumn, CStr(bonus.answer()));
     context_.screens.RefreshStatusView();
     return Answer::of(bonus);
@@ -88,14 +91,13 @@ SchoolScreen::Answer SchoolScreen::payBonus() {
 
 // An item use that reported leaves its report to be clicked away.
 SchoolScreen::Answer SchoolScreen::useItem(ReportWindow& report) {
-    clsData& data = context_.data;
     const std::string student = slot(scratch_key::kStudentName);
     {
         const FlagScope busy(context_.ProcessingFlag);
-        data.SetUseConsumeItem(student, slot(scratch_key::kItem));
+        context_.items.SetUseConsumeItem(student, slot(scratch_key::kItem));
     }
     const clsGetGridData cells =
-        data.GetStudnetIndivisual(student, context_.CTMP.GetDataSingle(scratch_key::kChosenGauge));
+        context_.lists.GetStudnetIndivisual(student, context_.CTMP.GetDataSingle(scratch_key::kChosenGauge));
     for (std::int16_t c = kFirstAbilityCell; c <= kLastAbilityCell; ++c)
         GGSchool.SetValue(markedRow(), c, cells.Data(c));
     if (!report.GMSGReport.Visible()) return {};
@@ -106,27 +108,26 @@ SchoolScreen::Answer SchoolScreen::useItem(ReportWindow& report) {
 }
 
 SchoolScreen::Answer SchoolScreen::guideCourse() {
-    clsData& data = context_.data;
     const std::string student = slot(scratch_key::kStudentName);
     const FlagScope busy(context_.ProcessingFlag);
-    data.SetCourse(student, slot(scratch_key::kPickedCourse));
-    GGSchool.SetValue(markedRow(), kCourseColumn, data.GetStudentCourse(student));
+    context_.students.SetCourse(student, slot(scratch_key::kPickedCourse));
+    GGSchool.SetValue(markedRow(), kCourseColumn, context_.students.GetStudentCourse(student));
     return {};
 }
 
 SchoolScreen::Answer SchoolScreen::workArbeit() {
-    context_.data.SetArbeit(slot(scratch_key::kArbeitName));
+    context_.students.SetArbeit(slot(scratch_key::kArbeitName));
     ShowSchoolMenu(false);
     return {};
 }
 
 SchoolScreen::Answer SchoolScreen::bookCamp() {
-    const CommandResult booked = context_.data.SetCamp(slot(scratch_key::kCampName));
+    const CommandResult booked = context_.contracts.SetCamp(slot(scratch_key::kCampName));
     context_.screens.RefreshStatusView();
     return Answer::of(booked);
 }
 
 SchoolScreen::Answer SchoolScreen::placeBuildingItem() {
-    context_.data.SetConstructItem(slot(scratch_key::kBuilding), slot(scratch_key::kPickedBuildingItem));
+    context_.items.SetConstructItem(slot(scratch_key::kBuilding), slot(scratch_key::kPickedBuildingItem));
     return {};
 }

@@ -7,6 +7,8 @@
 
 #include "grids/list_grid/ctr_graphical_grid_ver2.h"
 #include "grids/table_view/ctr_graphical_view_ver2.h"
+#include "state/checked_command.h"
+#include "state/menu_keys.h"
 #include "toolkit/ctr_graphical_label_lite.h"
 #include "toolkit/ctr_graphical_msg.h"
 #include "toolkit/graphical_graph.h"

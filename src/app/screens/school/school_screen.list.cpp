@@ -4,6 +4,8 @@
 
 #include "grids/columns/gg_ver2_headers.h"
 #include "grids/flag_scope.h"
+#include "state/facade/school_list_facade.h"
+#include "state/facade/status_facade.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ void SchoolScreen::showCommand(int i, std::string_view caption, bool enabled) {
 void SchoolScreen::showCommandsByCheck(std::span<const std::string_view> captions) {
     for (std::size_t i = 0; i < captions.size(); ++i)
         showCommand(static_cast<int>(i), captions[i],
-                    context_.data.CheckCommand(static_cast<std::int16_t>(i), ""));
+                    context_.status.CheckCommand(static_cast<std::int16_t>(i), ""));
 }
 
 void SchoolScreen::showContract(std::string_view caption, bool visible) {
@@ -46,13 +48,13 @@ void SchoolScreen::SelectSchoolMenu() {
     context_.pictures.picSchool.Refresh();
     context_.DoEvents();
 
-    const MenuKey menu = context_.data.GetMenu();
+    const MenuKey menu = context_.status.GetMenu();
     if (menu == captions::kSchoolData) {
         showCommandsByCheck(captions::gSchoolDataCommands);
     } else if (menu == captions::kBuildingData) {
         showCommandsByCheck(captions::gBuildingDataCommands);
         showContract(captions::kPlaceItem, false);
-        GMSGSchool.Text(context_.data.GetSchoolConstructTips());
+        GMSGSchool.Text(context_.lists.GetSchoolConstructTips());
     } else if (menu == captions::kContract) {
         showCommandsByCheck(captions::gContractCommands);
         showContract(captions::kSignContract, true);
@@ -78,7 +80,7 @@ void SchoolScreen::SelectSchoolMenu() {
         showContract(captions::kGoCamp, true);
     }
 
-    GLSchoolMenu.Text(std::string(context_.data.GetMenu().name()));
+    GLSchoolMenu.Text(std::string(context_.status.GetMenu().name()));
     GLReturnSchool.setVisible(true);
     context_.DoEvents();
 }
@@ -89,12 +91,12 @@ bool SchoolScreen::FillSchoolGrid(const std::string& Caption, std::int16_t SortC
     const FlagScope running(gridFillRunning_);
     GGSchool.setVisible(false);
     context_.DoEvents();
-    const auto rows = context_.data.GetGridData(Caption);
+    const auto rows = context_.lists.GetGridData(Caption);
     if (!rows || rows->count() == 0) {
         emptySchoolGrid(VisibleRows);
         return false;
     }
-    const std::string name = context_.data.GetGGHeaderName();
+    const std::string name = context_.status.GetGGHeaderName();
     const std::int16_t cols = GGVer2Headers().GetHeaderCols(name);
     GGSchool.SetGrid(GGVer2Headers().GetHeaders(name), VisibleRows,
                      static_cast<std::int16_t>(rows->count() - 1), static_cast<std::int16_t>(cols - 1),
@@ -116,7 +118,7 @@ bool SchoolScreen::FillSchoolGrid(const std::string& Caption, std::int16_t SortC
 // An empty list leaves no rows (nor marks) of an earlier list behind.
 void SchoolScreen::emptySchoolGrid(std::int16_t VisibleRows) {
     GGSchool.setVisible(false);
-    GGSchool.SetGrid(GGVer2Headers().GetHeaders(context_.data.GetGGHeaderName()), VisibleRows, -1, 0,
+    GGSchool.SetGrid(GGVer2Headers().GetHeaders(context_.status.GetGGHeaderName()), VisibleRows, -1, 0,
                      kRowHeight);
 }
 

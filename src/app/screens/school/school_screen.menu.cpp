@@ -6,6 +6,7 @@
 
 #include "grids/flag_scope.h"
 #include "platform/sound/mng_sound.h"
+#include "state/facade/status_facade.h"
 
 namespace {
 
@@ -23,9 +24,8 @@ constexpr int kTownItem = 8;
 } // namespace
 
 void SchoolScreen::ShowSchoolMenu(bool Redraw) {
-    clsData& data = context_.data;
     auto& picSchool = context_.pictures.picSchool;
-    data.SetMenu(captions::kAcademy);
+    context_.status.SetMenu(captions::kAcademy);
     if (Redraw) {
         context_.images.SetImage(picSchool, "タイトル");
         GVSchool.RePaint();
@@ -37,13 +37,13 @@ void SchoolScreen::ShowSchoolMenu(bool Redraw) {
     }
     for (int i = 0; i <= GLDate.UBound(); ++i) {
         GLDate(i).setVisible(true);
-        GLDate(i).Enable(data.CheckDateCommand(static_cast<std::int16_t>(i)));
+        GLDate(i).Enable(context_.status.CheckDateCommand(static_cast<std::int16_t>(i)));
     }
     for (int i = 0; i <= GLSchool.UBound(); ++i)
         GLSchool(i).setVisible(true);
-    GLSchool(0).Enable(data.CheckStudentCount());
+    GLSchool(0).Enable(context_.status.CheckStudentCount());
     for (int i : {kArbeitItem, kQuestItem})
-        GLSchool(i).Enable(data.CheckSchoolMenu(static_cast<std::int16_t>(i)));
+        GLSchool(i).Enable(context_.status.CheckSchoolMenu(static_cast<std::int16_t>(i)));
     for (int i = 0; i <= GParam.UBound(); ++i) {
         GParam(i).setVisible(false);
         GExp(i).setVisible(false);
@@ -80,7 +80,7 @@ void SchoolScreen::GLSchool_Click(int Index) {
     const FlagScope running(menuClickRunning_);
     const std::optional<MenuKey> menu = menuKeyNamed(GLSchool(Index).Text());
     if (!menu) return;
-    context_.data.SetMenu(*menu);
+    context_.status.SetMenu(*menu);
     SelectSchoolMenu();
     GLSchool(Index).MouseLeave();
 }

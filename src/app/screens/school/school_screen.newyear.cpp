@@ -3,6 +3,8 @@
 #include "app/screens/school/school_captions.h"
 #include "app/shell/click_wait.h"
 
+#include "state/facade/status_facade.h"
+
 namespace {
 
 namespace captions = school_captions;
@@ -14,7 +16,7 @@ constexpr std::int16_t kListRows = 20;
 // The list mode: the list with several marks and its confirmation, nothing
 // that leaves the school screen.
 void SchoolScreen::ShowSchoolSelection(MenuKey MenuName) {
-    context_.data.SetMenu(MenuName);
+    context_.status.SetMenu(MenuName);
     for (int i = 0; i <= GLSystem.UBound(); ++i)
         GLSystem(i).setVisible(false);
     for (int i = 0; i <= GLCommand.UBound(); ++i) {
@@ -43,7 +45,7 @@ void SchoolScreen::ShowSchoolSelection(MenuKey MenuName) {
     }
     GLReturnSchool.setVisible(false);
     GLReturnSchool.MouseLeave();
-    GMSGSchool.Text(context_.data.GetSchoolMenuTips());
+    GMSGSchool.Text(context_.status.GetSchoolMenuTips());
     GLSchoolMenu.Text(std::string(MenuName.name()));
     GLSchoolMenu.Refresh();
     context_.pictures.picSchool.Refresh();

@@ -2,6 +2,14 @@
 
 #include "app/screens/school/school_captions.h"
 
+#include "state/facade/contract_facade.h"
+#include "state/facade/item_facade.h"
+#include "state/facade/school_list_facade.h"
+#include "state/facade/status_facade.h"
+#include "state/facade/stock_facade.h"
+#include "state/facade/student_facade.h"
+#include "state/facade/unit_facade.h"
+
 #include "host/runtime/convert.h"
 
 #include <algorithm>
@@ -28,22 +36,21 @@ constexpr std::int16_t kSponsorMoneyColumn = 3;
 // row's key values for them; a click that takes the mark away disables the
 // buttons and leaves the values.
 void SchoolScreen::GGSchool_RowSelect(std::int16_t Row) {
-    clsData& data = context_.data;
     clsTMPData& CTMP = context_.CTMP;
-    const MenuKey menu = data.GetMenu();
+    const MenuKey menu = context_.status.GetMenu();
     const bool marked = GGSchool.Checked(Row);
     const std::string name = GGSchool.GetData(Row, kNameColumn);
     if (menu == captions::kNewStudents) {
         GLContract.Enable(true);
         CTMP.SetDataSingle(scratch_key::kNewcomerCount, markedRowCount());
     } else if (menu == captions::kStudents) {
-        GLCommand(0).Enable(marked && data.CheckCommand(0, ""));
-        GLCommand(1).Enable(marked && data.CheckCommand(1, name));
+        GLCommand(0).Enable(marked && context_.status.CheckCommand(0, ""));
+        GLCommand(1).Enable(marked && context_.status.CheckCommand(1, name));
         if (!marked) return;
         CTMP.SetDataSingle(scratch_key::kStudentName, name);
         CTMP.SetDataSingle(scratch_key::kCheckedRow, Row);
     } else if (menu == captions::kContract) {
-        GLContract.Enable(marked && data.CheckContractMoney(name));
+        GLContract.Enable(marked && context_.contracts.CheckContractMoney(name));
         if (marked) CTMP.SetDataSingle(scratch_key::kPersonName, name);
     } else if (menu == captions::kTeachers) {
         GLCommand(0).Enable(marked);
@@ -59,20 +66,20 @@ void SchoolScreen::GGSchool_RowSelect(std::int16_t Row) {
             return;
         }
         const std::int16_t need = CInt(GGSchool.GetData(Row, kNeedColumn));
-        GLContract.Enable(data.CheckEnableUnitMember(need));
+        GLContract.Enable(context_.units.CheckEnableUnitMember(need));
         CTMP.SetDataSingle(scratch_key::kNeedPhysical, need);
         CTMP.SetDataSingle(scratch_key::kQuestName, name);
     } else if (menu == captions::kArbeit) {
-        const bool open = marked && !data.CheckArbeit();
+        const bool open = marked && !context_.students.CheckArbeit();
         if (open) CTMP.SetDataSingle(scratch_key::kArbeitName, name);
         GLContract.Enable(open);
     } else if (menu == captions::kCamp) {
         const std::string cost = CStr(CLng(GGSchool.GetData(Row, kCostColumn)));
-        const bool open = marked && data.IsEnoughMoney(cost);
+        const bool open = marked && context_.status.IsEnoughMoney(cost);
         if (open) CTMP.SetDataSingle(scratch_key::kCampName, name);
         GLContract.Enable(open);
-    } else if (menu == captions::kBuildingData && data.GetSubMenu() == captions::kSchoolGrounds) {
-        GLContract.Enable(marked && data.CheckConstructItem(name));
+    } else if (menu == captions::kBuildingData && context_.status.GetSubMenu() == captions::kSchoolGrounds) {
+        GLContract.Enable(marked && context_.items.CheckConstructItem(name));
         if (!marked) return;
         CTMP.SetDataSingle(scratch_key::kBuilding, name);
         CTMP.SetDataSingle(scratch_key::kCheckedRow, Row);
@@ -96,8 +103,8 @@ void SchoolScreen::selectSponsors() {
         ++count;
         money += CLng(GGSchool.GetData(r, kSponsorMoneyColumn));
     }
-    clsData& data = context_.data;
-    if (count > 0 && data.GetSponsorCurrentContract() + count > data.GetSponsorMaxContract()) {
+    if (count > 0 &&
+        context_.stocks.GetSponsorCurrentContract() + count > context_.stocks.GetSponsorMaxContract()) {
         GLContract.Enable(false);
         return;
     }
@@ -110,9 +117,8 @@ void SchoolScreen::selectSponsors() {
 
 // The tip of the row under the pointer and, for people, their gauges.
 void SchoolScreen::GGSchool_MouseSelect(std::int16_t Row) {
-    clsData& data = context_.data;
-    const MenuKey menu = data.GetMenu();
-    const MenuKey subMenu = data.GetSubMenu();
+    const MenuKey menu = context_.status.GetMenu();
+    const MenuKey subMenu = context_.status.GetSubMenu();
     if (menu == captions::kSchoolData) {
         showRowTip(Row, subMenu == menu_key::kSponsors ? kFirstColumn : kNameColumn);
         if (subMenu == captions::kGraduates) showAbilityGauges(Row);
@@ -134,11 +140,11 @@ void SchoolScreen::GGSchool_MouseSelect(std::int16_t Row) {
 }
 
 void SchoolScreen::showRowTip(std::int16_t Row, std::int16_t column) {
-    GMSGSchool.Text(context_.data.GetSchoolTips(GGSchool.GetData(Row, column)));
+    GMSGSchool.Text(context_.lists.GetSchoolTips(GGSchool.GetData(Row, column)));
 }
 
 void SchoolScreen::showAbilityGauges(std::int16_t Row) {
-    const auto detail = context_.data.GetSchoolDetailData(GGSchool.GetData(Row, kNameColumn));
+    const auto detail = context_.lists.GetSchoolDetailData(GGSchool.GetData(Row, kNameColumn));
     if (!detail) return;
     for (int i = 0; i <= GParam.UBound(); ++i) {
         GParam(i).Value(CInt(detail->Data(static_cast<std::int16_t>(i))));
@@ -147,7 +153,8 @@ void SchoolScreen::showAbilityGauges(std::int16_t Row) {
 }
 
 void SchoolScreen::showExperienceGauges(std::int16_t Row) {
-    const clsGetGridData experience = context_.data.GetExperienceAsNumber(GGSchool.GetData(Row, kNameColumn));
+    const clsGetGridData experience =
+        context_.lists.GetExperienceAsNumber(GGSchool.GetData(Row, kNameColumn));
     for (int i = 0; i <= GExp.UBound(); ++i) {
         GExp(i).Value(CInt(experience.Data(static_cast<std::int16_t>(i))));
         GExp(i).setVisible(true);
@@ -155,7 +162,7 @@ void SchoolScreen::showExperienceGauges(std::int16_t Row) {
 }
 
 void SchoolScreen::GGSchool_MouseLeave() {
-    GMSGSchool.Text(context_.data.GetSchoolMenuTips());
+    GMSGSchool.Text(context_.status.GetSchoolMenuTips());
 }
 
 // A sort moved the marked row.

@@ -3,6 +3,9 @@
 #include "app/screens/school/school_captions.h"
 #include "app/screens/status_view.h"
 
+#include "state/facade/school_list_facade.h"
+#include "state/facade/status_facade.h"
+
 #include <optional>
 #include <string>
 
@@ -27,18 +30,18 @@ std::optional<std::int16_t> abilityColumn(MenuKey menu, MenuKey subMenu) {
 } // namespace
 
 void SchoolScreen::RefreshStatusView() {
-    status_view::showStatus(GVSchool, context_.data);
+    status_view::showStatus(GVSchool, context_.status);
 }
 
 void SchoolScreen::GParam_GaugeClick(int Index, bool& Selected) {
-    const auto column = abilityColumn(context_.data.GetMenu(), context_.data.GetSubMenu());
+    const auto column = abilityColumn(context_.status.GetMenu(), context_.status.GetSubMenu());
     if (!column) return;
     const int chosen = context_.CTMP.GetDataSingle(scratch_key::kChosenGauge);
     if (Selected) {
         GParam(chosen).Selected(false);
         context_.CTMP.SetDataSingle(scratch_key::kChosenGauge,
                                     host::runtime::Variant(static_cast<std::int16_t>(Index)));
-        const auto values = context_.data.GetAbilityNumber(static_cast<std::int16_t>(Index));
+        const auto values = context_.lists.GetAbilityNumber(static_cast<std::int16_t>(Index));
         if (!values || values->count() == 0) return;
         for (std::int16_t r = 0; r <= GGSchool.Rows(); ++r) {
             const std::string name = GGSchool.GetData(r, kNameColumn);

@@ -3,6 +3,8 @@
 #include "app/screens/town/town_captions.h"
 #include "app/shell/message_types.h"
 
+#include "state/facade/status_facade.h"
+
 #include <array>
 
 namespace {
@@ -36,5 +38,5 @@ const TownPlace* TownScreen::placeOf(MenuKey key) {
 }
 
 const TownPlace* TownScreen::currentPlace() const {
-    return placeOf(context_.data.GetMenu());
+    return placeOf(context_.status.GetMenu());
 }

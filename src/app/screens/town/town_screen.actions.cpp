@@ -5,6 +5,7 @@
 #include "app/shell/open_dialog.h"
 
 #include "grids/flag_scope.h"
+#include "state/facade/stock_facade.h"
 
 #include "host/runtime/convert.h"
 
@@ -44,7 +45,7 @@ std::string TownScreen::slot(ScratchKey<std::string> key) const {
 
 void TownScreen::askBuyShares() {
     const std::string company = slot(scratch_key::kCompany);
-    openDialog(company + "の株を購入します\r\n一株" + context_.data.GetStockPrice(company) +
+    openDialog(company + "の株を購入します\r\n一株" + context_.stocks.GetStockPrice(company) +
                    "エニスです\r\n最大所持株数は100枚です",
                GLBuy.Text());
 }

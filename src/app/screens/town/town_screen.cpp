@@ -8,6 +8,7 @@
 #include "grids/flag_scope.h"
 #include "grids/list_grid/grid_settings.h"
 #include "platform/sound/mng_sound.h"
+#include "state/facade/status_facade.h"
 
 #include <initializer_list>
 #include <memory>
@@ -91,7 +92,7 @@ void TownScreen::BuildTownScreen(const std::function<void(std::int16_t)>& setGau
         button.setVisible(true);
         button.Click.subscribe([this, i] { GLShop_Click(i); });
         button.MouseMove.subscribe(
-            [this, &button](int&, int&, int&, int&) { tip(context_.data.GetMSGTips(button.Text())); });
+            [this, &button](int&, int&, int&, int&) { tip(context_.status.GetMSGTips(button.Text())); });
         button.MouseLeave.subscribe([this] { tip(captions::kWhereTo); });
         button.Sound.subscribe(playControlSound);
     }
@@ -146,7 +147,7 @@ void TownScreen::ShowTownScreen() {
 }
 
 void TownScreen::RefreshStatusView() {
-    status_view::showStatus(GVCity, context_.data);
+    status_view::showStatus(GVCity, context_.status);
 }
 
 void TownScreen::GLShop_Click(int Index) {
@@ -157,13 +158,13 @@ void TownScreen::GLShop_Click(int Index) {
         context_.screens.ShowSchoolMenu(false);
         context_.pictures.picSchool.ZOrder(0);
         GLShop(Index).MouseLeave();
-        MngSound().SoundPlay(context_.data.GetSoundName());
+        MngSound().SoundPlay(context_.status.GetSoundName());
         return;
     }
     const FlagScope entering(placeEntering_);
     const std::optional<MenuKey> place = menuKeyNamed(GLShop(Index).Text());
     if (!place) return;
-    context_.data.SetMenu(*place);
+    context_.status.SetMenu(*place);
     GLShop(Index).MouseLeave();
     EnterTownPlace();
 }

@@ -3,6 +3,9 @@
 #include "app/screens/town/town_captions.h"
 #include "app/shell/message_types.h"
 
+#include "state/facade/item_facade.h"
+#include "state/facade/status_facade.h"
+
 #include "host/runtime/convert.h"
 
 namespace {
@@ -24,7 +27,7 @@ constexpr std::int16_t kTicketsHeldColumn = 2;
 void TownScreen::markCompany(std::int16_t Row, bool marked, const std::string& name) {
     clsTMPData& CTMP = context_.CTMP;
     const bool canSell = marked && CInt(GGShop.GetData(Row, kCountColumn)) > 0;
-    const bool canBuy = marked && context_.data.IsEnoughMoney(name);
+    const bool canBuy = marked && context_.status.IsEnoughMoney(name);
     GLSell.setVisible(canSell);
     GLBuy.setVisible(canBuy);
     if (!canSell && !canBuy) return;
@@ -36,7 +39,7 @@ void TownScreen::markCompany(std::int16_t Row, bool marked, const std::string& n
 
 void TownScreen::markRecipe(std::int16_t Row, bool marked, const std::string& name) {
     clsTMPData& CTMP = context_.CTMP;
-    const bool canMake = marked && context_.data.GetMaxItemMixture(name) > 0;
+    const bool canMake = marked && context_.items.GetMaxItemMixture(name) > 0;
     GLBuy.setVisible(canMake);
     if (!canMake) return;
     CTMP.SetDataSingle(scratch_key::kCheckedRow, Row);
@@ -55,7 +58,7 @@ void TownScreen::markTicket(std::int16_t Row, bool marked, const std::string& na
 }
 
 void TownScreen::markExchangeLine(std::int16_t Row, bool marked, const std::string& name) {
-    const bool can = marked && context_.data.GetEnablePermit(name);
+    const bool can = marked && context_.items.GetEnablePermit(name);
     GLMultipurpose.setVisible(can);
     if (!can) return;
     context_.CTMP.SetDataSingle(scratch_key::kCheckedRow, Row);
@@ -63,7 +66,7 @@ void TownScreen::markExchangeLine(std::int16_t Row, bool marked, const std::stri
 }
 
 void TownScreen::markBuilding(std::int16_t Row, bool marked, const std::string& name) {
-    const bool can = marked && context_.data.GetEnableBuild(name);
+    const bool can = marked && context_.items.GetEnableBuild(name);
     GLMultipurpose.setVisible(can);
     if (!can) return;
     context_.CTMP.SetDataSingle(scratch_key::kCheckedRow, Row);
@@ -82,7 +85,8 @@ void TownScreen::markShopItem(std::int16_t Row, bool marked, const std::string& 
     const bool someLeft = CLng(GGShop.GetData(Row, kCountColumn)) != 0;
     if (GLMultipurpose.Text() == mode_word::kShopGoods)
         GLBuy.setVisible(
-            context_.data.IsEnoughMoney(std::to_string(CLng(GGShop.GetData(Row, kPriceColumn)))) && someLeft);
+            context_.status.IsEnoughMoney(std::to_string(CLng(GGShop.GetData(Row, kPriceColumn)))) &&
+            someLeft);
     else
         GLSell.setVisible(someLeft);
     CTMP.SetMSGType(message_type::kItemShop);

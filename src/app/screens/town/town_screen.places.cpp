@@ -5,6 +5,10 @@
 #include "economy/companies/cls_get_company.h"
 #include "grids/columns/gg_ver2_headers.h"
 #include "grids/flag_scope.h"
+#include "state/facade/item_facade.h"
+#include "state/facade/school_list_facade.h"
+#include "state/facade/status_facade.h"
+#include "state/facade/stock_facade.h"
 
 #include "host/runtime/convert.h"
 
@@ -74,7 +78,7 @@ void TownScreen::fillGrid(const std::string& setName, std::int16_t rowCount,
 }
 
 void TownScreen::FillCompanyGrid() {
-    const auto rows = context_.data.GetCompanyData();
+    const auto rows = context_.stocks.GetCompanyData();
     std::vector<const clsGetCompany*> companies;
     for (const clsGetCompany& row : rows)
         companies.push_back(&row);
@@ -93,13 +97,13 @@ void TownScreen::FillCompanyGrid() {
 bool TownScreen::FillShopGrid(std::int16_t SortCol, std::int32_t SortType) {
     if (shopFillRunning_) return false;
     const FlagScope running(shopFillRunning_);
-    const auto rows = context_.data.GetGridData(GLMultipurpose.Text());
+    const auto rows = context_.lists.GetGridData(GLMultipurpose.Text());
     std::vector<const clsGetGridData*> lines;
     if (rows)
         for (const clsGetGridData& row : *rows)
             lines.push_back(&row);
     fillGrid(
-        std::string(context_.data.GetMenu().name()), static_cast<std::int16_t>(lines.size()),
+        std::string(context_.status.GetMenu().name()), static_cast<std::int16_t>(lines.size()),
         [&](std::int16_t r, std::int16_t c) { return lines[static_cast<std::size_t>(r)]->Data(c); },
         [&](std::int16_t r) { return lines[static_cast<std::size_t>(r)]->Cols(); });
     if (lines.empty()) {
@@ -117,7 +121,7 @@ void TownScreen::GGShop_RowSelect(std::int16_t Row) {
 }
 
 void TownScreen::GGShop_MouseSelect(std::int16_t Row) {
-    tip(context_.data.GetShopTips(GGShop.GetData(Row, kNameColumn)));
+    tip(context_.items.GetShopTips(GGShop.GetData(Row, kNameColumn)));
 }
 
 void TownScreen::GGShop_CheckRowChange(std::int16_t NewRow) {

@@ -3,6 +3,8 @@
 #include "app/screens/town/town_captions.h"
 #include "app/shell/message_dialog.h"
 
+#include "state/facade/status_facade.h"
+
 #include "host/runtime/convert.h"
 
 #include <string>
@@ -22,7 +24,8 @@ void TownScreen::sharesCounted(MessageDialog& dialog, std::int64_t n) const {
     const std::string caption = dialog.GLMSGExcute.Text();
     const std::int64_t amount = context_.CTMP.GetDataSingle(scratch_key::kSharePrice) * n;
     bool enabled = n != 0;
-    if (caption == mode_word::kBuy) enabled = enabled && context_.data.IsEnoughMoney(std::to_string(amount));
+    if (caption == mode_word::kBuy)
+        enabled = enabled && context_.status.IsEnoughMoney(std::to_string(amount));
     dialog.showQuantity(caption + "枚数=" + std::to_string(n) + " 金額=" + std::to_string(amount), enabled);
 }
 

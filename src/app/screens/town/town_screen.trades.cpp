@@ -4,6 +4,8 @@
 #include "app/shell/message_dialog.h"
 
 #include "grids/flag_scope.h"
+#include "state/facade/item_facade.h"
+#include "state/facade/stock_facade.h"
 
 #include "host/runtime/convert.h"
 
@@ -31,13 +33,12 @@ void TownScreen::townGivenBack() {
 }
 
 std::string TownScreen::tradeShares(MessageDialog& dialog) {
-    clsData& data = context_.data;
     const clsTMPData& CTMP = context_.CTMP;
     const std::string company = CTMP.GetDataSingle(scratch_key::kCompany);
     const std::int16_t companyRow = CTMP.GetDataSingle(scratch_key::kCompanyRow);
     const CommandResult traded =
-        data.ChangeHoldStock(dialog.GLMSGExcute.Text(), company, dialog.sliderCount());
-    GGShop.SetValue(companyRow, kCountColumn, CStr(data.GetHoldStock(company)));
+        context_.stocks.ChangeHoldStock(dialog.GLMSGExcute.Text(), company, dialog.sliderCount());
+    GGShop.SetValue(companyRow, kCountColumn, CStr(context_.stocks.GetHoldStock(company)));
     GGShop.Checked(companyRow, false);
     GLBuy.setVisible(false);
     GLSell.setVisible(false);
@@ -48,7 +49,7 @@ std::string TownScreen::tradeShares(MessageDialog& dialog) {
 std::string TownScreen::processItem(MessageDialog& dialog) {
     const clsTMPData& CTMP = context_.CTMP;
     const CommandResult processed =
-        context_.data.SetProcessItem(CTMP.GetDataSingle(scratch_key::kRecipe), dialog.sliderCount());
+        context_.items.SetProcessItem(CTMP.GetDataSingle(scratch_key::kRecipe), dialog.sliderCount());
     if (processed) GGShop.SetValue(chosenRow(), kCountColumn, CStr(processed.answer()));
     const std::string next = GLMultipurpose.Text();
     GLMultipurpose.Text(std::string(next == mode_word::kRecipesFromHeld ? mode_word::kAllRecipes
@@ -62,30 +63,30 @@ std::string TownScreen::processItem(MessageDialog& dialog) {
 // Buying, or selling what is held by count, takes the quantity; an item held
 // unit by unit is sold by the marked units.
 std::string TownScreen::tradeItem(MessageDialog& dialog) {
-    clsData& data = context_.data;
     const clsTMPData& CTMP = context_.CTMP;
     const std::int16_t row = CTMP.GetDataSingle(scratch_key::kCheckedRow);
     const std::string OKCaption = dialog.GLMSGExcute.Text();
     GLBuy.setVisible(false);
     GLSell.setVisible(false);
     const std::string item = CTMP.GetDataSingle(scratch_key::kItem);
-    const CommandResult traded = OKCaption == mode_word::kBuy || data.GetIsItemMaterial(item)
-                                     ? data.SetItemChange(item, OKCaption, dialog.sliderCount())
-                                     : data.SetItemSellAsID(item, dialog.markedUnits());
+    const CommandResult traded = OKCaption == mode_word::kBuy || context_.items.GetIsItemMaterial(item)
+                                     ? context_.items.SetItemChange(item, OKCaption, dialog.sliderCount())
+                                     : context_.items.SetItemSellAsID(item, dialog.markedUnits());
     if (traded) GGShop.SetValue(row, kCountColumn, CStr(traded.answer()));
     GGShop.Checked(row, false);
     return traded.reason();
 }
 
 std::string TownScreen::exchangePoints(MessageDialog& dialog) {
-    const CommandResult exchanged = context_.data.SetPermitChange(
+    const CommandResult exchanged = context_.items.SetPermitChange(
         context_.CTMP.GetDataSingle(scratch_key::kExchangeLine), dialog.sliderCount());
     FillShopGrid(kNoSort, 0);
     return exchanged.reason();
 }
 
 std::string TownScreen::applyForBuilding(MessageDialog&) {
-    const CommandResult applied = context_.data.SetBuild(context_.CTMP.GetDataSingle(scratch_key::kBuilding));
+    const CommandResult applied =
+        context_.items.SetBuild(context_.CTMP.GetDataSingle(scratch_key::kBuilding));
     FillShopGrid(kNoSort, 0);
     return applied.reason();
 }
@@ -97,7 +98,7 @@ DialogNext TownScreen::drawTickets(MessageDialog& dialog, ReportWindow& report) 
     {
         const FlagScope drawing(context_.ProcessingFlag);
         const std::int16_t row = chosenRow();
-        const CommandResult drawn = context_.data.SetDrawTicket(
+        const CommandResult drawn = context_.items.SetDrawTicket(
             context_.CTMP.GetDataSingle(scratch_key::kTicket), dialog.sliderCount());
         if (drawn) GGShop.SetValue(row, kTicketsHeldColumn, CStr(drawn.answer()));
         GGShop.Checked(row, false);

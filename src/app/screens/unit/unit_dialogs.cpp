@@ -2,6 +2,8 @@
 
 #include "app/shell/message_dialog.h"
 
+#include "state/facade/unit_facade.h"
+
 // The line and battle-item pickers: the marked row is the answer, OK takes
 // it, the row under the pointer has its tip, the closing gives the screen
 // back.
@@ -24,7 +26,7 @@ void UnitScreen::RegisterDialogs(DialogTypes& types) {
                  return dialog.keepMarkedName(row, scratch_key::kPickedFormation);
              },
          .rowTip =
-             [this](const std::string& name) { ShowUnitTips(context_.data.GetSelectLineDataTips(name)); }});
+             [this](const std::string& name) { ShowUnitTips(context_.units.GetSelectLineDataTips(name)); }});
     types.add(
         message_type::kBattleItem,
         {.layout = dialog_layout::kBattleItem,
@@ -36,5 +38,5 @@ void UnitScreen::RegisterDialogs(DialogTypes& types) {
                  return dialog.keepMarkedName(row, scratch_key::kPickedBattleItem);
              },
          .rowTip =
-             [this](const std::string& name) { ShowUnitTips(context_.data.GetBattleItemDataTips(name)); }});
+             [this](const std::string& name) { ShowUnitTips(context_.units.GetBattleItemDataTips(name)); }});
 }

@@ -7,6 +7,7 @@
 #include "grids/columns/gg_ver2_headers.h"
 #include "grids/list_grid/grid_settings.h"
 #include "platform/sound/mng_sound.h"
+#include "state/facade/unit_facade.h"
 
 #include <memory>
 
@@ -186,8 +187,8 @@ void UnitScreen::bindEvents() {
         button.Click.subscribe([this, i] { GLUnitLoadSave_Click(i); });
         button.MouseMove.subscribe([this, i](int&, int&, int&, int&) {
             GMSGUnit.Text(
-                context_.data.GetUnitLoadSaveTips(static_cast<std::int16_t>(i % kPresets),
-                                                  context_.CTMP.GetDataSingle(scratch_key::kNeedPhysical)));
+                context_.units.GetUnitLoadSaveTips(static_cast<std::int16_t>(i % kPresets),
+                                                   context_.CTMP.GetDataSingle(scratch_key::kNeedPhysical)));
         });
         button.MouseLeave.subscribe([this] { ShowUnitStatus(); });
     }
@@ -213,7 +214,7 @@ void UnitScreen::ShowUnitScreen(std::int16_t NeedPhysical, const std::string& Mo
     GLUnitItemData.Text("");
     DrawLineCells(line);
     RefreshUnitLoadButtons();
-    GLUnitItem.Enable(context_.data.CheckBattleItem(context_.CTMP.GetDataSingle(scratch_key::kQuestName)));
+    GLUnitItem.Enable(context_.units.CheckBattleItem(context_.CTMP.GetDataSingle(scratch_key::kQuestName)));
 
     GLUnitLineData.Text(line);
     GLUnitMenu.Text(Mode);
@@ -227,7 +228,7 @@ void UnitScreen::ShowUnitScreen(std::int16_t NeedPhysical, const std::string& Mo
 void UnitScreen::fillMemberGrid(std::int16_t NeedPhysical) {
     GGUnit.setVisible(false);
     context_.DoEvents();
-    const auto rows = context_.data.GetEnableUnitMember(NeedPhysical);
+    const auto rows = context_.units.GetEnableUnitMember(NeedPhysical);
     context_.CTMP.SetDataSingle(scratch_key::kNeedPhysical, NeedPhysical);
     const std::string set(captions::kMemberColumns);
     GGUnit.SetGrid(GGVer2Headers().GetHeaders(set), kGridRows, static_cast<std::int16_t>(rows.count() - 1),
@@ -263,7 +264,7 @@ void UnitScreen::closeScreen(int pressed) {
 // column of its own column number.
 void UnitScreen::DrawLineCells(const std::string& LineName) {
     const clsImages& images = context_.images;
-    for (const clsLineData* position : context_.data.GetLineData(LineName)) {
+    for (const clsLineData* position : context_.units.GetLineData(LineName)) {
         const std::int16_t row = position->YPosition();
         const std::int16_t col = position->XPosition();
         GPUnit.SetPanelEnabled(row, col, true);
@@ -300,7 +301,7 @@ void UnitScreen::SetUnitGridCheck(const std::string& name, bool marked) {
 
 void UnitScreen::RefreshUnitLoadButtons() {
     for (int k = 0; k < kPresets; ++k)
-        GLUnitLoadSave(k).Enable(context_.data.GetCheckLoadData(static_cast<std::int16_t>(k)));
+        GLUnitLoadSave(k).Enable(context_.units.GetCheckLoadData(static_cast<std::int16_t>(k)));
 }
 
 clsUnitData UnitScreen::formedUnit() const {

@@ -5,6 +5,7 @@
 #include "app/shell/open_dialog.h"
 
 #include "grids/columns/gg_ver2_headers.h"
+#include "state/facade/unit_facade.h"
 
 namespace {
 
@@ -41,11 +42,11 @@ void UnitScreen::GLUnitItem_RightClick() {
 }
 
 void UnitScreen::FillLineSelectGrid(ctrGraphicalGridVer2& GGMSG) {
-    fillPickerGrid(GGMSG, std::string(captions::kLineColumns), context_.data.GetSelectLineData());
+    fillPickerGrid(GGMSG, std::string(captions::kLineColumns), context_.units.GetSelectLineData());
 }
 
 void UnitScreen::FillBattleItemGrid(ctrGraphicalGridVer2& GGMSG) {
-    fillPickerGrid(GGMSG, std::string(captions::kItemColumns), context_.data.GetBattleItemData());
+    fillPickerGrid(GGMSG, std::string(captions::kItemColumns), context_.units.GetBattleItemData());
 }
 
 void UnitScreen::fillPickerGrid(ctrGraphicalGridVer2& GGMSG, const std::string& setName,

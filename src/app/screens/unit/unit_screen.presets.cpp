@@ -2,6 +2,8 @@
 
 #include "app/screens/unit/unit_captions.h"
 
+#include "state/facade/unit_facade.h"
+
 #include "host/runtime/convert.h"
 
 #include <string_view>
@@ -34,33 +36,32 @@ void UnitScreen::GLUnitLoadSave_Click(int Index) {
 }
 
 void UnitScreen::savePreset(std::int16_t n) {
-    clsData& data = context_.data;
     const std::string line = GLUnitLineData.Text();
     if (line.empty()) return;
-    data.SetUnitLineName(n, line);
+    context_.units.SetUnitLineName(n, line);
     for (std::int16_t k = 1; k <= kSlots; ++k)
-        data.SetUnitSave(n, k, GLUnitData(k - 1).Text());
-    data.SetUnitItem(n, GLUnitItemData.Text());
+        context_.units.SetUnitSave(n, k, GLUnitData(k - 1).Text());
+    context_.units.SetUnitItem(n, GLUnitItemData.Text());
     RefreshUnitLoadButtons();
     // The box told the slot as it was before the save.
-    GMSGUnit.Text(data.GetUnitLoadSaveTips(n, context_.CTMP.GetDataSingle(scratch_key::kNeedPhysical)));
+    GMSGUnit.Text(
+        context_.units.GetUnitLoadSaveTips(n, context_.CTMP.GetDataSingle(scratch_key::kNeedPhysical)));
 }
 
 // What cannot come along now (a student gone, injured, too weak or on
 // another quest team; an item no longer held or already given to a quest
 // team) is left out, and the message box says so under the status.
 void UnitScreen::loadPreset(std::int16_t n) {
-    clsData& data = context_.data;
     const std::int16_t need = context_.CTMP.GetDataSingle(scratch_key::kNeedPhysical);
-    const std::vector<std::string> saved = lines(data.GetUnitLoadSaveTips(n, need));
-    const std::string line = data.GetUnitLoadLineName(n);
+    const std::vector<std::string> saved = lines(context_.units.GetUnitLoadSaveTips(n, need));
+    const std::string line = context_.units.GetUnitLoadLineName(n);
     GLUnitLineData.Text(line);
     DrawLineCells(line);
 
     std::vector<std::string> dropped;
     for (int k = 0; k < kSlots; ++k) {
         const std::int16_t position = static_cast<std::int16_t>(k + 1);
-        const std::string member = data.GetUnitLoadMember(n, position, need);
+        const std::string member = context_.units.GetUnitLoadMember(n, position, need);
         GLUnitData(k).Text(member);
         if (!member.empty() || static_cast<std::size_t>(position) >= saved.size()) continue;
         const std::string& state = saved[static_cast<std::size_t>(position)];
@@ -68,7 +69,7 @@ void UnitScreen::loadPreset(std::int16_t n) {
     }
     const std::string& last = saved.back();
     const std::string savedItem = last.starts_with(kItemLine) ? last.substr(kItemLine.size()) : "";
-    GLUnitItemData.Text(GLUnitItem.Enable() ? data.GetUnitLoadItem(n) : "");
+    GLUnitItemData.Text(GLUnitItem.Enable() ? context_.units.GetUnitLoadItem(n) : "");
     if (!savedItem.empty() && GLUnitItemData.Text().empty())
         dropped.push_back(savedItem + "は持って行けません");
 
@@ -95,7 +96,7 @@ void UnitScreen::GLUnitCommand_Click(int Index) {
 void UnitScreen::registerQuestTeam() {
     clsUnitData unit = formedUnit();
     unit.QuestName(context_.CTMP.GetDataSingle(scratch_key::kQuestName));
-    context_.data.SetQuest(unit);
+    context_.units.SetQuest(unit);
     context_.screens.QuestTeamRegistered();
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/screens/unit/unit_captions.h"
 
+#include "state/facade/unit_facade.h"
+
 #include "host/runtime/convert.h"
 
 namespace {
@@ -21,7 +23,7 @@ void UnitScreen::ShowUnitStatus() {
         return;
     }
     using host::runtime::CStr;
-    const auto values = context_.data.GetUnitCalcData(unit, GLUnitItemData.Text());
+    const auto values = context_.units.GetUnitCalcData(unit, GLUnitItemData.Text());
     std::string text = unit.LineName() + "のステータス";
     text += kCRLF + std::string("体力:") + CStr(values->Physical());
     text += kCRLF + std::string("攻撃力:") + CStr(values->Offensive());
@@ -42,9 +44,9 @@ void UnitScreen::ShowUnitStatus() {
 }
 
 void UnitScreen::ShowUnitMemberTips(std::int16_t slot, const std::string& name) {
-    clsData& data = context_.data;
     if (slot < 0) {
-        GMSGUnit.Text(name + "はメンバーに選択されていません" + kCRLF + data.GetBattleSkillTips(name));
+        GMSGUnit.Text(name + "はメンバーに選択されていません" + kCRLF +
+                      context_.units.GetBattleSkillTips(name));
         return;
     }
     const std::string line = GLUnitLineData.Text();
@@ -53,7 +55,7 @@ void UnitScreen::ShowUnitMemberTips(std::int16_t slot, const std::string& name) 
     if (name.empty())
         text += "誰もメンバーに選択されていません";
     else
-        text += name + "が選択されています" + kCRLF + data.GetBattleSkillTips(name);
-    text += kCRLF + data.GetUnitNumberTips(line, position);
+        text += name + "が選択されています" + kCRLF + context_.units.GetBattleSkillTips(name);
+    text += kCRLF + context_.units.GetUnitNumberTips(line, position);
     GMSGUnit.Text(text);
 }
