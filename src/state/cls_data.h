@@ -167,7 +167,8 @@ class clsData : public mdlQuorvel::GameDataReceiver, public SystemHooks, public 
     bool GetClassEnable(std::int16_t Number) const;
     std::int32_t GetClassTypeAsNumber(std::int16_t pSlot) const;
     // The timetable changes only on the first day of a month (CheckClass):
-    // on any other day these change nothing and answer False.
+    // on any other day, or for a lesson or lesson item the catalogues lack,
+    // these change nothing and answer False.
     bool SetClassTypeAsNumber(std::int16_t Number, std::int32_t Target, const std::string& ClassName,
                               const std::string& ClassTeacher, const std::string& UseItem);
     // Every student's own timetable from the edited one, keyed "name:slot".
@@ -239,11 +240,13 @@ class clsData : public mdlQuorvel::GameDataReceiver, public SystemHooks, public 
     // The slot's formation, members' states and item; a slot outside 0..4
     // raises the subscript error.
     std::string GetUnitLoadSaveTips(std::int16_t Number, std::int16_t NeedPhysical) const;
+    // A formation or item the catalogues lack is not saved.
     void SetUnitLineName(std::int16_t SaveNumber, const std::string& LineName);
     void SetUnitSave(std::int16_t SaveNumber, std::int16_t UnitNumber, const std::string& SName);
     void SetUnitItem(std::int16_t SaveNumber, const std::string& ItemName);
     // Sends the unit out under its request name; a request already taken
-    // raises the collection's error.
+    // raises the collection's error, a request or formation the catalogues
+    // lack or an item with no free piece an error, and nothing changes.
     void SetQuest(const clsUnitData& pQuestUnit);
     // The formation's five positions keyed "Number1".."Number5".
     host::runtime::Collection<const clsLineData*> GetLineData(const std::string& pFormation) const;
@@ -314,7 +317,8 @@ class clsData : public mdlQuorvel::GameDataReceiver, public SystemHooks, public 
     // Draws a prize for each of Count tickets (at most those held); answers
     // the tickets still held; refused when none is held.
     CommandResult SetDrawTicket(const std::string& pTicket, std::int16_t Count);
-    void SetConstructItem(const std::string& Build, const std::string& ConstructItem);
+    // Places a held item that fits the building; refused for any other.
+    CommandResult SetConstructItem(const std::string& Build, const std::string& ConstructItem);
     void SetRemoveConstructItem(const std::string& pBuildingName);
 
     // --- Contracts, commands and money checks (cls_data.contracts.cpp)
@@ -361,8 +365,8 @@ class clsData : public mdlQuorvel::GameDataReceiver, public SystemHooks, public 
     std::string GetStudentCourse(const std::string& pTargetStudent) const;
     // Admission: the newcomer joins the roster.
     void SetNewStudent(const std::string& pData);
-    // Chooses the part-time job the day's events run.
-    void SetArbeit(const std::string& pData);
+    // Chooses the part-time job the day's events run; refused for a job the catalogue lacks.
+    CommandResult SetArbeit(const std::string& pData);
 
     const std::string& winnerUnit() const;
 

@@ -115,9 +115,9 @@ SchoolScreen::Answer SchoolScreen::guideCourse() {
 }
 
 SchoolScreen::Answer SchoolScreen::workArbeit() {
-    context_.data.SetArbeit(slot(scratch_key::kArbeitName));
+    const CommandResult chosen = context_.data.SetArbeit(slot(scratch_key::kArbeitName));
     ShowSchoolMenu(false);
-    return {};
+    return Answer::of(chosen);
 }
 
 SchoolScreen::Answer SchoolScreen::bookCamp() {
@@ -127,6 +127,6 @@ SchoolScreen::Answer SchoolScreen::bookCamp() {
 }
 
 SchoolScreen::Answer SchoolScreen::placeBuildingItem() {
-    context_.data.SetConstructItem(slot(scratch_key::kBuilding), slot(scratch_key::kPickedBuildingItem));
-    return {};
+    return Answer::of(
+        context_.data.SetConstructItem(slot(scratch_key::kBuilding), slot(scratch_key::kPickedBuildingItem)));
 }
