@@ -55,11 +55,10 @@ inline constexpr const char* kKingdomPoints = "王国ポイントが足りませ
 // - LoadSaveData stages the whole save and replaces the running game only
 //   once every part has loaded; SaveSaveData writes a file and changes no state.
 // - DateForword, ClassForword: the day engine guards each run itself
-//   (guardedCommand) and raises its end event after the guard, whatever
-//   the run did; CreateStudent is a step of its days and of the newcomer list.
+//   (guardedCommand), then raises its end event outside the guard.
 // - GetGridData answers rows; the two lists it makes anew on every showing
-//   (this month's newcomers, the sponsor offers) are offers that the next
-//   showing replaces whole.
+//   (this month's newcomers through CreateStudent, the sponsor offers) are
+//   offers that the next showing replaces whole.
 // - SetMenu, SetSubMenu, SetWinnerUnit: one field set, which cannot fail
 //   halfway; the open menu and the last battle result are what a guarded
 //   command puts back with the game.
