@@ -11,9 +11,10 @@
 
 namespace {
 
-// A price below 0 is no price and never covered (it would pay the school).
+// A price below 0 is no price and never covered (it would pay the school);
+// nothing is covered by any purse, even one in debt (a save may hold one).
 bool covers(std::int64_t held, std::int64_t price) {
-    return price >= 0 && price <= held;
+    return price == 0 || (price > 0 && price <= held);
 }
 
 // Carries a refusal met midway out through the guard, which puts the game back.

@@ -1,5 +1,6 @@
 #include "state/cls_data.h"
 
+#include "state/known_names.h"
 #include "state/owned_managers.h"
 
 #include "economy/companies/company_codes.h"
@@ -144,7 +145,10 @@ bool clsData::CheckTeacherCanceled() const {
 }
 
 void clsData::SetTeacherCanceled(const std::string& pData) {
-    cMngTeacher->SetCanceled(pData);
+    static_cast<void>(checkedCommand(kNoCharge, [&] {
+        cMngTeacher->SetCanceled(pData);
+        return CommandResult::done();
+    }));
 }
 
 const host::runtime::Collection<clsGetGridData>& clsData::GetBonusData() const {
@@ -156,7 +160,10 @@ const host::runtime::Collection<clsGetGridData>& clsData::GetCourse() const {
 }
 
 void clsData::SetCourse(const std::string& pTargetStudent, const std::string& Course) {
-    cMngStudent->SetCourse(pTargetStudent, Course);
+    static_cast<void>(checkedCommand(kNoCharge, [&] {
+        cMngStudent->SetCourse(pTargetStudent, Course);
+        return CommandResult::done();
+    }));
 }
 
 std::string clsData::GetStudentCourse(const std::string& pTargetStudent) const {
@@ -164,11 +171,20 @@ std::string clsData::GetStudentCourse(const std::string& pTargetStudent) const {
 }
 
 void clsData::SetNewStudent(const std::string& pData) {
-    cMngStudent->SetNewStudent(pData);
+    static_cast<void>(checkedCommand(kNoCharge, [&] {
+        cMngStudent->SetNewStudent(pData);
+        return CommandResult::done();
+    }));
 }
 
-void clsData::SetArbeit(const std::string& pData) {
-    cMngArbeit->SetContractArbeit(pData);
+// The day's events look the chosen job up; "" chooses none.
+CommandResult clsData::SetArbeit(const std::string& pData) {
+    return checkedCommand(kNoCharge, [&] {
+        if (!pData.empty() && !known_name::job(*cMngArbeit, pData))
+            return CommandResult::refused(known_name::missing("アルバイト", pData));
+        cMngArbeit->SetContractArbeit(pData);
+        return CommandResult::done();
+    });
 }
 
 const std::string& clsData::winnerUnit() const {

@@ -70,7 +70,10 @@ clsDateDetails clsData::GetDate() const {
 }
 
 void clsData::SetDate(const std::string& strDate) {
-    cSystem->SetDate(strDate);
+    static_cast<void>(checkedCommand(kNoCharge, [&] {
+        cSystem->SetDate(strDate);
+        return CommandResult::done();
+    }));
 }
 
 void clsData::SetWinnerUnit(const std::string& WinnerUnitName) {

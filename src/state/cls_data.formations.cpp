@@ -1,5 +1,6 @@
 #include "state/cls_data.h"
 
+#include "state/known_names.h"
 #include "state/owned_managers.h"
 
 #include "host/runtime/runtime_error.h"
@@ -54,30 +55,53 @@ std::string clsData::GetUnitLoadSaveTips(std::int16_t Number, std::int16_t NeedP
     return cMngStudent->GetUnitLoadSaveTips(Number, NeedPhysical);
 }
 
+// A formation the catalogue lacks is not saved: a load would refuse it.
 void clsData::SetUnitLineName(std::int16_t SaveNumber, const std::string& LineName) {
-    cMngStudent->UnitSaveLineName(SaveNumber, LineName);
+    static_cast<void>(checkedCommand(kNoCharge, [&] {
+        if (!LineName.empty() && !known_name::formation(*cLines, LineName))
+            return CommandResult::refused(known_name::missing("陣形", LineName));
+        cMngStudent->UnitSaveLineName(SaveNumber, LineName);
+        return CommandResult::done();
+    }));
 }
 
 void clsData::SetUnitSave(std::int16_t SaveNumber, std::int16_t UnitNumber, const std::string& SName) {
-    cMngStudent->UnitSave(SaveNumber, UnitNumber, SName);
+    static_cast<void>(checkedCommand(kNoCharge, [&] {
+        cMngStudent->UnitSave(SaveNumber, UnitNumber, SName);
+        return CommandResult::done();
+    }));
 }
 
+// An item the catalogue lacks is not saved: a load would refuse it.
 void clsData::SetUnitItem(std::int16_t SaveNumber, const std::string& ItemName) {
-    cMngStudent->UnitSaveItem(SaveNumber, ItemName);
+    static_cast<void>(checkedCommand(kNoCharge, [&] {
+        if (!ItemName.empty() && !cMngItem->HasItem(ItemName))
+            return CommandResult::refused(known_name::missing("アイテム", ItemName));
+        cMngStudent->UnitSaveItem(SaveNumber, ItemName);
+        return CommandResult::done();
+    }));
 }
 
-// A battle item goes with a team only while a held piece of it is free.
+// A team goes out only on a request of the list (or today's tournament) in a
+// formation of the catalogue, which the day's events look up, and with a
+// battle item only while a held piece of it is free.
 void clsData::SetQuest(const clsUnitData& pQuestUnit) {
-    const std::string& item = pQuestUnit.ItemName();
-    if (!item.empty()) {
-        bool free = false;
-        for (const clsGetGridData& row : GetBattleItemData())
-            free = free || row.Data(1) == item;
-        if (!free)
+    static_cast<void>(checkedCommand(kNoCharge, [&] {
+        const std::string& formation = pQuestUnit.LineName();
+        const std::string& item = pQuestUnit.ItemName();
+        std::string fault;
+        if (!known_name::quest(*cSystem, *cLines, pQuestUnit.QuestName()))
+            fault = "no such request";
+        else if (!formation.empty() && !known_name::formation(*cLines, formation))
+            fault = "no formation " + formation;
+        else if (!item.empty() && !known_name::listed(GetBattleItemData(), item))
+            fault = "no free piece of " + item;
+        if (!fault.empty())
             throw host::runtime::RuntimeError(host::runtime::ErrorNumber::InvalidCall,
-                                              "no free piece of " + item + " for " + pQuestUnit.QuestName());
-    }
-    cMngStudent->SetQuest(pQuestUnit);
+                                              fault + " for " + pQuestUnit.QuestName());
+        cMngStudent->SetQuest(pQuestUnit);
+        return CommandResult::done();
+    }));
 }
 
 host::runtime::Collection<const clsLineData*> clsData::GetLineData(const std::string& pFormation) const {

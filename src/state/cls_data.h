@@ -181,7 +181,7 @@ class clsData final : public mdlQuorvel::GameDataReceiver,
     void SetCourse(const std::string& pTargetStudent, const std::string& Course) override;
     std::string GetStudentCourse(const std::string& pTargetStudent) const override;
     bool CheckArbeit() const override;
-    void SetArbeit(const std::string& pData) override;
+    CommandResult SetArbeit(const std::string& pData) override;
 
     // --- ContractFacade (cls_data.contracts.cpp)
     bool CheckContractMoney(const std::string& pOfferName) const override;
@@ -217,7 +217,7 @@ class clsData final : public mdlQuorvel::GameDataReceiver,
     bool GetIsConsumeItem() const override;
     std::string GetConsumeItemTips(const std::string& pData) const override;
     CommandResult SetDrawTicket(const std::string& pTicket, std::int16_t Count) override;
-    void SetConstructItem(const std::string& Build, const std::string& ConstructItem) override;
+    CommandResult SetConstructItem(const std::string& Build, const std::string& ConstructItem) override;
     void SetRemoveConstructItem(const std::string& pBuildingName) override;
 
     // --- StockFacade (cls_data.stocks.cpp)

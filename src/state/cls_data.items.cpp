@@ -1,5 +1,6 @@
 #include "state/cls_data.h"
 
+#include "state/known_names.h"
 #include "state/menu_keys.h"
 #include "state/owned_managers.h"
 
@@ -50,10 +51,11 @@ void clsData::SetUseConsumeItem(const std::string& pTargetStudent, const std::st
         throw host::runtime::RuntimeError(host::runtime::ErrorNumber::InvalidCall,
                                           "「" + pTargetStudent + "」という生徒はいないので" + UseItem +
                                               "を使えません");
-    guardedCommand([&] {
+    static_cast<void>(checkedCommand(kNoCharge, [&] {
         if (const auto item = cMngItem->GetConsumeItem(UseItem))
             cMngStudent->UseConsumeItem(pTargetStudent, *item);
-    });
+        return CommandResult::done();
+    }));
 }
 
 CommandResult clsData::SetProcessItem(const std::string& pRecipe, std::int16_t Number) {
@@ -174,10 +176,21 @@ CommandResult clsData::SetDrawTicket(const std::string& pTicket, std::int16_t Co
     });
 }
 
-void clsData::SetConstructItem(const std::string& Build, const std::string& ConstructItem) {
-    cSystem->SetConstructItem(Build, ConstructItem);
+// Only a held item that fits the building, as the placing dialog lists them:
+// the day after, the building's effect looks its item up.
+CommandResult clsData::SetConstructItem(const std::string& Build, const std::string& ConstructItem) {
+    return checkedCommand(kNoCharge, [&] {
+        if (!cSystem->CheckConstructItem(Build) ||
+            !known_name::listed(GetConstructItemData(Build), ConstructItem))
+            return CommandResult::refused("「" + ConstructItem + "」は" + Build + "に設置できません");
+        cSystem->SetConstructItem(Build, ConstructItem);
+        return CommandResult::done();
+    });
 }
 
 void clsData::SetRemoveConstructItem(const std::string& pBuildingName) {
-    cSystem->SetRemoveConstructItem(pBuildingName);
+    static_cast<void>(checkedCommand(kNoCharge, [&] {
+        cSystem->SetRemoveConstructItem(pBuildingName);
+        return CommandResult::done();
+    }));
 }

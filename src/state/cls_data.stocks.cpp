@@ -49,9 +49,12 @@ CommandResult clsData::ChangeHoldStock(const std::string& Excute, const std::str
 }
 
 void clsData::SetSponsorMoney() {
-    std::string unused;
-    const std::int32_t total = cMngCompany->GetSponsorMoney(unused);
-    if (cSystem->AddMoney(total) && total > 0) Services().SoundPlay(sound_name::kCoin);
+    static_cast<void>(checkedCommand(kNoCharge, [&] {
+        std::string unused;
+        const std::int32_t total = cMngCompany->GetSponsorMoney(unused);
+        if (cSystem->AddMoney(total) && total > 0) Services().SoundPlay(sound_name::kCoin);
+        return CommandResult::done();
+    }));
 }
 
 host::runtime::Collection<clsGetCompany> clsData::GetCompanyData() const {
@@ -67,5 +70,8 @@ std::int16_t clsData::GetSponsorCurrentContract() const {
 }
 
 void clsData::SetSponsorContract(const std::string& pData) {
-    cMngCompany->SponsorContract(pData);
+    static_cast<void>(checkedCommand(kNoCharge, [&] {
+        cMngCompany->SponsorContract(pData);
+        return CommandResult::done();
+    }));
 }

@@ -1,10 +1,22 @@
 #include "state/cls_data.h"
 
+#include "state/known_names.h"
 #include "state/owned_managers.h"
+
+#include "students/lessons/cls_class_schedule.h"
 
 namespace {
 
 enum PickList : std::int16_t { kLessons = 0, kTeachers = 1, kLessonItems = 2 };
+
+// What the player reads of a period's lesson or lesson item that the
+// catalogues lack; "" when both are known or none ("" names none).
+std::string unknownLessonName(const clsMngClass& classes, const clsMngItem& items, const std::string& lesson,
+                              const std::string& item) {
+    if (!lesson.empty() && !classes.HasClass(lesson)) return known_name::missing("授業", lesson);
+    if (!item.empty() && !items.HasItem(item)) return known_name::missing("アイテム", item);
+    return "";
+}
 
 } // namespace
 
@@ -54,10 +66,21 @@ std::int32_t clsData::GetClassTypeAsNumber(std::int16_t pSlot) const {
     return cMngStudent->GetClassTypeAsNumber(pSlot);
 }
 
+// A student's period names its lesson and lesson item, which the day's
+// lessons look up: a name the catalogues lack changes nothing.
 bool clsData::SetStudentSchedule(const host::runtime::Collection<std::shared_ptr<clsClassSchedule>>& clData) {
     if (!CheckClass()) return false;
-    cMngStudent->SetStudentSchedule(clData);
-    return true;
+    const CommandResult set = checkedCommand(kNoCharge, [&] {
+        for (const std::shared_ptr<clsClassSchedule>& record : clData) {
+            const std::string unknown =
+                record ? unknownLessonName(*cMngClass, *cMngItem, record->ClassName(), record->UseItem())
+                       : "";
+            if (!unknown.empty()) return CommandResult::refused(unknown);
+        }
+        cMngStudent->SetStudentSchedule(clData);
+        return CommandResult::done();
+    });
+    return set.ok();
 }
 
 clsGetGridData clsData::GetStudentName() const {
@@ -84,11 +107,19 @@ bool clsData::CheckClassTeacherNow(const std::string& pData) const {
     return cMngStudent->CheckClassTeacher(pData);
 }
 
+// A whole-class period names its lesson; the others hold their picture in
+// its place.
 bool clsData::SetClassTypeAsNumber(std::int16_t Number, std::int32_t Target, const std::string& ClassName,
                                    const std::string& ClassTeacher, const std::string& UseItem) {
     if (!CheckClass()) return false;
-    cMngStudent->SetClassTypeAsNumber(Number, Target, ClassName, ClassTeacher, UseItem);
-    return true;
+    const std::string lesson = Target == clsClassSchedule::WholeClass ? ClassName : std::string();
+    const CommandResult set = checkedCommand(kNoCharge, [&] {
+        const std::string unknown = unknownLessonName(*cMngClass, *cMngItem, lesson, UseItem);
+        if (!unknown.empty()) return CommandResult::refused(unknown);
+        cMngStudent->SetClassTypeAsNumber(Number, Target, ClassName, ClassTeacher, UseItem);
+        return CommandResult::done();
+    });
+    return set.ok();
 }
 
 std::shared_ptr<clsClassSchedule> clsData::GetSchedule(const std::string& pTargetStudent,

@@ -13,6 +13,7 @@
 #include "students/student/cls_student_data.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 using host::runtime::CInt;
 using namespace balance_calendar;
@@ -181,7 +182,8 @@ bool BalancePlayer::sendQuest(bool hardest) {
 void BalancePlayer::takeJob() {
     if (!data_.CheckSchoolMenu(kJobMenu)) return;
     const host::runtime::Collection<clsGetGridData> jobs = managers(data_).arbeits().GetArbeitData(month());
-    if (!jobs.empty()) data_.SetArbeit(jobs.item(1).Data(1));
+    if (!jobs.empty() && !data_.SetArbeit(jobs.item(1).Data(1)))
+        throw std::logic_error("a listed job refused");
 }
 
 void BalancePlayer::bookLessons(const std::vector<std::string>& lessons) {

@@ -7,13 +7,18 @@
 #include "state/cls_data.h"
 #include "state/save/save_managers.h"
 #include "state/state_support.h"
+#include "students/newcomers/cls_create_student_data.h"
 #include "support/stopped_wall_clock.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <regex>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -24,11 +29,15 @@ using statetest::LoadedFacade;
 constexpr std::int32_t kAmple = 10000000;
 constexpr const char* kTicket = "銅チケット";
 constexpr const char* kSword = "木刀";
+// An item the library holds, and a job of the catalogue.
+constexpr const char* kBook = "百科事典";
+constexpr const char* kLibrary = "図書館";
+constexpr const char* kJob = "草むしり";
 
 // A new game made by the facade; with goods it holds what the commands
-// hand in: materials for a recipe, tickets, a sword and shares of the first
-// company. Each case sets the purse and the kingdom points. Its play time
-// stands still, so the save texts compare equal.
+// hand in: materials for a recipe, tickets, a sword, a book for the library
+// and shares of the first company. Each case sets the purse and the kingdom
+// points. Its play time stands still, so the save texts compare equal.
 struct Purse : private testsupport::StoppedWallClock, LoadedFacade {
     explicit Purse(bool goods) {
         data.SetDataInit();
@@ -38,6 +47,7 @@ struct Purse : private testsupport::StoppedWallClock, LoadedFacade {
         managers(data).items().ItemAdd("清らかな水", 10);
         managers(data).items().ItemAdd(kTicket, 3);
         managers(data).items().ItemAdd(kSword, 1);
+        managers(data).items().ItemAdd(kBook, 1);
         managers(data).companies().CompanyData(company(), company_door::kBuy, "10");
     }
     void set(std::int32_t money, std::int32_t points) {
@@ -47,6 +57,10 @@ struct Purse : private testsupport::StoppedWallClock, LoadedFacade {
         managers(data).system().AddKingdomPoint(points);
     }
     std::string company() { return data.GetCompanyData().keyAt(1); }
+    // The name as the screen's pick list gives it or, where the purse lacks
+    // names, one its catalogue lacks.
+    std::string named(const std::string& name) const { return unknownNames ? "幻の" + name : name; }
+    bool unknownNames = false;
     std::string firstRow(const host::runtime::Collection<clsGetGridData>& rows, std::int16_t cell) {
         return rows.item(1).Data(cell);
     }
@@ -71,36 +85,50 @@ struct Snapshot {
     std::string construct;
 };
 
-// What the refused run of a command lacks.
-enum class Lack { Money, KingdomPoints, Goods };
+// What the refused run of a command lacks: a name lacked is one its catalogue lacks.
+enum class Lack { Money, KingdomPoints, Goods, Name };
+
+// Where a command carried out meets what can fail after it began to change
+// the game: the coin sound closing it, a draw, or nothing (it makes one
+// change once its checks passed).
+enum class Midway { CoinSound, Draw, Nothing };
 
 struct Case {
     const char* name;
+    // The facade command it runs.
+    const char* facade;
     Lack lack;
     std::string reason;
+    Midway midway = Midway::CoinSound;
     std::function<CommandResult(Purse&)> command;
 };
 
-// Every command that costs or changes the game through a purchase, a sale or a draw.
+// Every command that answers a CommandResult: those that cost or change the
+// game through a purchase, a sale or a draw, and those that store a name.
 std::vector<Case> commands() {
     return {
         {.name = "buying items",
+         .facade = "SetItemChange",
          .lack = Lack::Money,
          .reason = refusal::kMoney,
          .command = [](Purse& p) { return p.data.SetItemChange("薬草", "購入", 5); }},
         {.name = "selling items by count",
+         .facade = "SetItemChange",
          .lack = Lack::Goods,
          .reason = "売却できるアイテムはありません",
          .command = [](Purse& p) { return p.data.SetItemChange("薬草", "売却", 5); }},
         {.name = "selling items by unit",
+         .facade = "SetItemSellAsID",
          .lack = Lack::Goods,
          .reason = "売却できるアイテムはありません",
          .command = [](Purse& p) { return p.data.SetItemSellAsID(kSword, p.swords()); }},
         {.name = "processing",
+         .facade = "SetProcessItem",
          .lack = Lack::Money,
          .reason = refusal::kMoney,
          .command = [](Purse& p) { return p.data.SetProcessItem("回復薬", 2); }},
         {.name = "a teacher contract",
+         .facade = "SetContract",
          .lack = Lack::Money,
          .reason = refusal::kMoney,
          .command =
@@ -109,6 +137,7 @@ std::vector<Case> commands() {
                  return p.data.SetContract(p.firstRow(managers(p.data).teachers().GetNewComer(), 1));
              }},
         {.name = "a scout contract",
+         .facade = "SetContract",
          .lack = Lack::Money,
          .reason = refusal::kMoney,
          .command =
@@ -117,6 +146,7 @@ std::vector<Case> commands() {
                  return p.data.SetContract(p.firstRow(managers(p.data).scouts().GetScoutData(), 1));
              }},
         {.name = "a teacher's bonus",
+         .facade = "SetBonus",
          .lack = Lack::Money,
          .reason = refusal::kMoney,
          .command =
@@ -126,6 +156,7 @@ std::vector<Case> commands() {
                  return p.data.SetBonus(teacher, p.data.GetBonusData().item(1).Data(2));
              }},
         {.name = "a camp",
+         .facade = "SetCamp",
          .lack = Lack::Money,
          .reason = refusal::kMoney,
          .command =
@@ -134,33 +165,53 @@ std::vector<Case> commands() {
                      p.firstRow(managers(p.data).countries().GetCountry(p.data.GetRankAsNumber(), 0), 1));
              }},
         {.name = "a building",
+         .facade = "SetBuild",
          .lack = Lack::Money,
          .reason = refusal::kMoney,
          .command = [](Purse& p) { return p.data.SetBuild("図書館"); }},
         {.name = "a permit's money",
+         .facade = "SetPermitChange",
          .lack = Lack::Money,
          .reason = refusal::kMoney,
          .command = [](Purse& p) { return p.data.SetPermitChange("八時間授業許可", 1); }},
         {.name = "a permit's kingdom points",
+         .facade = "SetPermitChange",
          .lack = Lack::KingdomPoints,
          .reason = refusal::kKingdomPoints,
          .command = [](Purse& p) { return p.data.SetPermitChange("八時間授業許可", 1); }},
         {.name = "tickets for kingdom points",
+         .facade = "SetPermitChange",
          .lack = Lack::KingdomPoints,
          .reason = refusal::kKingdomPoints,
          .command = [](Purse& p) { return p.data.SetPermitChange(kTicket, 3); }},
         {.name = "buying shares",
+         .facade = "ChangeHoldStock",
          .lack = Lack::Money,
          .reason = refusal::kMoney,
          .command = [](Purse& p) { return p.data.ChangeHoldStock("購入", p.company(), 10); }},
         {.name = "selling shares",
+         .facade = "ChangeHoldStock",
          .lack = Lack::Goods,
          .reason = "売却できる株はありません",
          .command = [](Purse& p) { return p.data.ChangeHoldStock("売却", p.company(), 5); }},
         {.name = "the ticket draw",
+         .facade = "SetDrawTicket",
          .lack = Lack::Goods,
          .reason = std::string(kTicket) + "を持っていません",
+         .midway = Midway::Draw,
          .command = [](Purse& p) { return p.data.SetDrawTicket(kTicket, 3); }},
+        {.name = "a building's item",
+         .facade = "SetConstructItem",
+         .lack = Lack::Goods,
+         .reason = std::string("「") + kBook + "」は" + kLibrary + "に設置できません",
+         .midway = Midway::Nothing,
+         .command = [](Purse& p) { return p.data.SetConstructItem(kLibrary, kBook); }},
+        {.name = "a part-time job",
+         .facade = "SetArbeit",
+         .lack = Lack::Name,
+         .reason = std::string("アルバイト「幻の") + kJob + "」はありません",
+         .midway = Midway::Nothing,
+         .command = [](Purse& p) { return p.data.SetArbeit(p.named(kJob)); }},
     };
 }
 
@@ -168,6 +219,7 @@ TEST(CheckedCommands, WhatThePurseDoesNotCoverIsRefusedWithTheReasonAndChangesNo
     for (const Case& c : commands()) {
         SCOPED_TRACE(c.name);
         Purse purse(c.lack != Lack::Goods);
+        purse.unknownNames = c.lack == Lack::Name;
         purse.set(c.lack == Lack::Money ? 0 : kAmple, c.lack == Lack::KingdomPoints ? 0 : kAmple);
         const Snapshot before(purse);
         const auto sounds = purse.services->played().size();
@@ -207,6 +259,7 @@ class FailingServices : public SilentServices {
 
 TEST(CheckedCommands, AFailureMidwayLeavesTheGameAsItWas) {
     for (const Case& c : commands()) {
+        if (c.midway == Midway::Nothing) continue;
         SCOPED_TRACE(c.name);
         Purse purse(true);
         purse.set(kAmple, kAmple);
@@ -232,8 +285,8 @@ TEST(CheckedCommands, TheCoinSoundClosesWhatMovedMoneyOnce) {
 
         const std::vector<std::string> heard(purse.services->played().begin() + static_cast<long>(sounds),
                                              purse.services->played().end());
-        const bool draw = c.reason == std::string(kTicket) + "を持っていません";
-        EXPECT_EQ(heard, draw ? std::vector<std::string>{} : std::vector<std::string>{sound_name::kCoin});
+        const bool paid = c.midway == Midway::CoinSound;
+        EXPECT_EQ(heard, paid ? std::vector<std::string>{sound_name::kCoin} : std::vector<std::string>{});
     }
 }
 
@@ -293,6 +346,88 @@ TEST(CheckedCommands, TheCampAndTheBonusPriceThemselvesFromTheCatalogues) {
 
         EXPECT_EQ(purse.data.GetMoney(), kAmple - listed);
     }
+}
+
+TEST(CheckedCommands, WhatCostsNothingGoesThroughWithThePurseInDebt) {
+    Purse purse(true);
+    purse.set(-1, 0);
+
+    EXPECT_TRUE(purse.data.SetArbeit(kJob).ok());
+    EXPECT_TRUE(purse.data.SetItemChange("薬草", "売却", 5).ok());
+}
+
+// The commands free of charge that change the game and meet the speaker
+// or the dice on the way: one that fails there leaves the game as it was.
+TEST(CheckedCommands, AFreeCommandFailingMidwayLeavesTheGameAsItWas) {
+    struct FreeCase {
+        const char* name;
+        std::function<void(Purse&)> stage;
+        std::function<void(Purse&)> command;
+    };
+    constexpr const char* kStudent = "試験一郎";
+    const FreeCase cases[] = {
+        {.name = "course guidance, failing at its chime",
+         .stage =
+             [](Purse& p) {
+                 clsCreateStudentData student;
+                 student.StudentName(kStudent);
+                 managers(p.data).students().CreateStudent(student);
+                 p.data.SetNewStudent(kStudent);
+             },
+         .command =
+             [](Purse& p) {
+                 std::string course;
+                 for (const clsGetGridData& row : p.data.GetCourse())
+                     if (row.Data(1) != p.data.GetStudentCourse(kStudent)) course = row.Data(1);
+                 p.data.SetCourse(kStudent, course);
+             }},
+        {.name = "the sponsor money, failing at its coin",
+         .stage =
+             [](Purse& p) {
+                 for (const clsCompany& company : managers(p.data).companies().Companies())
+                     if (company.SponsorMoney() > 0) return p.data.SetSponsorContract(company.CompanyName());
+             },
+         .command = [](Purse& p) { p.data.SetSponsorMoney(); }},
+    };
+    for (const FreeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Purse purse(false);
+        purse.set(kAmple, kAmple);
+        c.stage(purse);
+        const Snapshot before(purse);
+        const host::runtime::ScopedInstall<GameServices, FailingServices> failing(
+            installedServices, std::make_unique<FailingServices>());
+
+        EXPECT_ANY_THROW(c.command(purse));
+
+        EXPECT_TRUE(Snapshot(purse) == before);
+    }
+}
+
+// The names declared as answering a CommandResult in the facade's headers
+// (every header under src/state/), but for the door itself.
+std::set<std::string> declaredCheckedCommands() {
+    const std::regex declaration(R"(^\s*(?:virtual\s+)?CommandResult\s+(\w+)\s*\()");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(QUORVEL_SOURCE_DIR "/src/state")) {
+        if (entry.path().extension() != ".h") continue;
+        std::ifstream header(entry.path());
+        std::smatch match;
+        for (std::string line; std::getline(header, line);)
+            if (std::regex_search(line, match, declaration)) names.insert(match[1].str());
+    }
+    names.erase("checkedCommand");
+    return names;
+}
+
+TEST(CheckedCommands, EveryCommandAnsweringACommandResultHasItsCase) {
+    std::set<std::string> cased;
+    for (const Case& c : commands())
+        cased.insert(c.facade);
+    const std::set<std::string> declared = declaredCheckedCommands();
+    ASSERT_TRUE(declared.contains("SetItemChange")) << "the facade's headers were not read";
+
+    EXPECT_EQ(declared, cased);
 }
 
 } // namespace

@@ -700,9 +700,10 @@ TEST(FacadeJobs, AJobIsNeededOnlyWhileAStudentCouldWorkIt) {
             game.enrol(name);
             game.student(name).Injury(c.injuries[n]);
         }
-        if (c.job)
-            data.SetArbeit(
-                managers(data).arbeits().GetArbeitData(managers(data).system().GetMonth()).item(1).Data(1));
+        if (c.job) {
+            ASSERT_TRUE(data.SetArbeit(
+                managers(data).arbeits().GetArbeitData(managers(data).system().GetMonth()).item(1).Data(1)));
+        }
         EXPECT_EQ(data.CheckArbeit(), c.ready);
     }
 }
@@ -712,8 +713,8 @@ TEST(FacadeJobs, SetArbeitChoosesTheJob) {
     clsData& data = game.data;
     const auto jobs = cells(managers(data).arbeits().GetArbeitData(managers(data).system().GetMonth()), 1);
     ASSERT_GE(jobs.size(), 2U);
-    data.SetArbeit(jobs[0]);
-    data.SetArbeit(jobs[1]);
+    ASSERT_TRUE(data.SetArbeit(jobs[0]));
+    ASSERT_TRUE(data.SetArbeit(jobs[1]));
     EXPECT_EQ(managers(data).arbeits().GetContractArbeit(), jobs[1]);
     EXPECT_EQ(data.GetMoney(), 0);
 }

@@ -23,6 +23,8 @@ constexpr const char* kItem = "命の首飾り";
 constexpr const char* kOtherItem = "俊足のブーツ";
 constexpr const char* kTournament = "青葉の王国大会";
 constexpr const char* kQuest = "スライム退治";
+// Two more requests of the catalogue.
+constexpr std::array<const char*, 2> kOtherQuests = {"迷い猫探し", "薬草摘み"};
 constexpr std::int16_t kJune = 6;
 
 // A new game made by the facade with six students on the roster.
@@ -188,7 +190,7 @@ TEST(FacadeUnitSlots, TheSavedItemLoadsOnlyWhileAHeldPieceOfItIsFree) {
         std::int16_t sold = c.sold;
         if (sold > 0) managers(data).items().sellByCount(kItem, sold);
         for (std::int16_t k = 0; k < c.carried; ++k)
-            game.sendOut(k == 0 ? kQuest : kTournament, kItem);
+            game.sendOut(k == 0 ? kQuest : kOtherQuests[0], kItem);
 
         EXPECT_EQ(data.GetUnitLoadItem(3), c.loaded);
         EXPECT_EQ(data.GetUnitLoadLineName(3), kFormation);
@@ -293,10 +295,10 @@ TEST(FacadeUnitSlots, ATeamIsRefusedAnItemWhosePiecesAreAllOutAndGoesWithoutIt) 
     Roster game;
     managers(game.data).items().ItemAdd(kItem, 1);
     game.sendOut(kQuest, kItem);
-    EXPECT_THROW(game.sendOut(kTournament, kItem), host::runtime::RuntimeError);
-    EXPECT_THROW(game.sendOut(kTournament, kOtherItem), host::runtime::RuntimeError) << "never held";
+    EXPECT_THROW(game.sendOut(kOtherQuests[0], kItem), host::runtime::RuntimeError);
+    EXPECT_THROW(game.sendOut(kOtherQuests[0], kOtherItem), host::runtime::RuntimeError) << "never held";
     EXPECT_EQ(managers(game.data).students().GetQuestData().count(), 1);
-    game.sendOut(kTournament, "");
+    game.sendOut(kOtherQuests[0], "");
     EXPECT_EQ(managers(game.data).students().GetQuestData().count(), 2);
 }
 
@@ -336,7 +338,7 @@ TEST(FacadeBattleItems, TheListLeavesOutItemsCarriedByAsManyUnitsAsAreHeld) {
         if (c.held > 0) managers(game.data).items().ItemAdd(kItem, c.held);
         managers(game.data).items().ItemAdd(kOtherItem, 1);
         for (int i = 0; i < c.carried; ++i)
-            game.sendOut("依頼" + std::to_string(i), kItem);
+            game.sendOut(kOtherQuests.at(static_cast<std::size_t>(i)), kItem);
 
         const auto rows = game.data.GetBattleItemData();
         EXPECT_EQ(lists(rows, kItem), c.listed);
@@ -386,7 +388,7 @@ TEST(FacadeBattleItems, AUnitMayCarryAnItemWhenOneIsFreeAndATournamentsRuleAllow
         data.SetDate("1:" + std::to_string(kJune) + ":1");
         // One piece held; a unit already out carries it unless it is free.
         managers(data).items().ItemAdd(kItem, 1);
-        if (!c.itemFree) game.sendOut("先発の依頼", kItem);
+        if (!c.itemFree) game.sendOut(kOtherQuests[0], kItem);
         ASSERT_EQ(data.GetRankAsNumber(), c.rank);
 
         EXPECT_EQ(data.CheckBattleItem(c.quest), c.answer);

@@ -63,6 +63,7 @@ class ItemFacade {
     // Draws a prize for each of Count tickets (at most those held); answers
     // the tickets still held; refused when none is held.
     virtual CommandResult SetDrawTicket(const std::string& pTicket, std::int16_t Count) = 0;
-    virtual void SetConstructItem(const std::string& Build, const std::string& ConstructItem) = 0;
+    // Places a held item that fits the building; refused for any other.
+    virtual CommandResult SetConstructItem(const std::string& Build, const std::string& ConstructItem) = 0;
     virtual void SetRemoveConstructItem(const std::string& pBuildingName) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "host/runtime/collection.h"
 #include "platform/records/cls_get_grid_data.h"
+#include "state/checked_command.h"
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,6 @@ class StudentFacade {
     virtual std::string GetStudentCourse(const std::string& pTargetStudent) const = 0;
     // True when a part-time job is chosen, or when no student could work one.
     virtual bool CheckArbeit() const = 0;
-    // Chooses the part-time job the day's events run.
-    virtual void SetArbeit(const std::string& pData) = 0;
+    // Chooses the part-time job the day's events run; refused for a job the catalogue lacks.
+    virtual CommandResult SetArbeit(const std::string& pData) = 0;
 };

@@ -22,7 +22,8 @@ class TimetableFacade {
     virtual bool GetClassEnable(std::int16_t Number) const = 0;
     virtual std::int32_t GetClassTypeAsNumber(std::int16_t pSlot) const = 0;
     // The timetable changes only on the first day of a month (CheckClass):
-    // on any other day these change nothing and answer False.
+    // on any other day, or for a lesson or lesson item the catalogues lack,
+    // these change nothing and answer False.
     virtual bool SetClassTypeAsNumber(std::int16_t Number, std::int32_t Target, const std::string& ClassName,
                                       const std::string& ClassTeacher, const std::string& UseItem) = 0;
     // Every student's own timetable from the edited one, keyed "name:slot".

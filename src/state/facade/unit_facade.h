@@ -37,11 +37,13 @@ class UnitFacade {
     // The slot's formation, members' states and item; a slot outside 0..4
     // raises the subscript error.
     virtual std::string GetUnitLoadSaveTips(std::int16_t Number, std::int16_t NeedPhysical) const = 0;
+    // A formation or item the catalogues lack is not saved.
     virtual void SetUnitLineName(std::int16_t SaveNumber, const std::string& LineName) = 0;
     virtual void SetUnitSave(std::int16_t SaveNumber, std::int16_t UnitNumber, const std::string& SName) = 0;
     virtual void SetUnitItem(std::int16_t SaveNumber, const std::string& ItemName) = 0;
     // Sends the unit out under its request name; a request already taken
-    // raises the collection's error.
+    // raises the collection's error, a request or formation the catalogues
+    // lack or an item with no free piece an error, and nothing changes.
     virtual void SetQuest(const clsUnitData& pQuestUnit) = 0;
     // The formation's five positions keyed "Number1".."Number5".
     virtual host::runtime::Collection<const clsLineData*>

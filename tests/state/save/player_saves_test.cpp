@@ -163,8 +163,8 @@ const std::vector<Kind>& kinds() {
              managers(p.data()).items().ItemAdd("百科事典", 1);
              managers(p.data()).items().ItemAdd("風景画", 1);
              ASSERT_TRUE(p.data().SetBuild("図書館"));
-             p.data().SetConstructItem("図書館", "百科事典");
-             p.data().SetConstructItem("美術館", "風景画");
+             ASSERT_TRUE(p.data().SetConstructItem("図書館", "百科事典"));
+             ASSERT_TRUE(p.data().SetConstructItem("美術館", "風景画"));
          }},
         {"shares",
          [](PlayerGame& p) {
@@ -183,8 +183,8 @@ const std::vector<Kind>& kinds() {
          }},
         {"a part-time job",
          [](PlayerGame& p) {
-             p.data().SetArbeit(
-                 managers(p.data()).arbeits().GetArbeitData(p.data().GetDate().Month).item(1).Data(1));
+             ASSERT_TRUE(p.data().SetArbeit(
+                 managers(p.data()).arbeits().GetArbeitData(p.data().GetDate().Month).item(1).Data(1)));
          }},
     };
     return all;

@@ -116,9 +116,9 @@ SchoolScreen::Answer SchoolScreen::guideCourse() {
 }
 
 SchoolScreen::Answer SchoolScreen::workArbeit() {
-    context_.students.SetArbeit(slot(scratch_key::kArbeitName));
+    const CommandResult chosen = context_.students.SetArbeit(slot(scratch_key::kArbeitName));
     ShowSchoolMenu(false);
-    return {};
+    return Answer::of(chosen);
 }
 
 SchoolScreen::Answer SchoolScreen::bookCamp() {
@@ -128,6 +128,6 @@ SchoolScreen::Answer SchoolScreen::bookCamp() {
 }
 
 SchoolScreen::Answer SchoolScreen::placeBuildingItem() {
-    context_.items.SetConstructItem(slot(scratch_key::kBuilding), slot(scratch_key::kPickedBuildingItem));
-    return {};
+    return Answer::of(
+        context_.items.SetConstructItem(slot(scratch_key::kBuilding), slot(scratch_key::kPickedBuildingItem)));
 }
