@@ -5,6 +5,15 @@
 // looks/screens/.
 #include "e2e/game_window.h"
 
+#include "app/screens/class/class_layout.h"
+#include "app/screens/school/school_layout.h"
+#include "app/screens/screen_style.h"
+#include "app/screens/town/town_layout.h"
+#include "app/screens/unit/unit_layout.h"
+#include "app/shell/message_dialog_layout.h"
+#include "app/shell/setting_layout.h"
+#include "app/shell/title_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,57 +28,71 @@ namespace {
 using namespace e2e;
 using namespace std::chrono_literals;
 
-// Window points of the controls the play-through uses (client coordinates).
-struct Point {
-    int x;
-    int y;
-};
-constexpr Point kNewGame{400, 412};
-constexpr Point kContinue{400, 462};
-constexpr Point kOpeningNo{545, 432};
-constexpr Point kDialogYes{457, 432};
-constexpr Point kSelectAll{660, 192};
+// Window points of the controls the play-through uses (client coordinates):
+// the middle of a control, or of a list row, where its screen lays it out.
+using screen_layout::Point;
+constexpr Point kNewGame = title_layout::GLStart.centre();
+constexpr Point kContinue = title_layout::GLContinue.centre();
+// The dialog's "いいえ" of the opening question, and its "はい".
+constexpr Point kOpeningNo = message_dialog_layout::onScreen(message_dialog_layout::GLMSGCancel.centre());
+constexpr Point kDialogYes = message_dialog_layout::onScreen(message_dialog_layout::GLMSGExcute.centre());
+// The school screen's main menu items and day commands by their index.
+constexpr int kLessonsItem = 0;
+constexpr int kStudentsItem = 1;
+constexpr int kQuestItem = 7;
+constexpr int kTownItem = 8;
+constexpr int kTeachCommand = 0;
+constexpr int kNextDayCommand = 1;
+constexpr int kWeekendCommand = 2;
+constexpr int kSaveButton = 0;
+constexpr Point kSelectAll = school_layout::GLCommand.centre(0);
 // A list's row r is marked by a click on its check box.
-Point listRow(int r) {
-    return {33, 133 + 22 * r};
+constexpr Point listRow(int r) {
+    return screen_layout::gridRow(school_layout::GGSchool, r, screen_layout::kCheckBoxX);
 }
-constexpr Point kListAction{660, 312};
-constexpr Point kTimetable{175, 162};
-constexpr Point kStudents{375, 162};
-constexpr Point kTown{575, 262};
-constexpr Point kTeach{225, 412};
-constexpr Point kNextDay{425, 412};
-constexpr Point kWeekend{225, 462};
-constexpr Point kSave{50, 432};
-constexpr Point kBack{175, 572};
-constexpr Point kCommitWeek{230, 572};
-constexpr Point kQuests{375, 262};
-constexpr Point kBackToMenu{175, 572};
-constexpr Point kUnitDone{735, 332};
-constexpr Point kItemShop{175, 162};
-constexpr Point kFirstShopRow{150, 154};
-constexpr Point kBuy{590, 312};
+constexpr Point kListAction = school_layout::GLContract.centre();
+constexpr Point kTimetable = school_layout::GLSchool.centre(kLessonsItem);
+constexpr Point kStudents = school_layout::GLSchool.centre(kStudentsItem);
+constexpr Point kTown = school_layout::GLSchool.centre(kTownItem);
+constexpr Point kTeach = school_layout::GLDate.centre(kTeachCommand);
+constexpr Point kNextDay = school_layout::GLDate.centre(kNextDayCommand);
+constexpr Point kWeekend = school_layout::GLDate.centre(kWeekendCommand);
+constexpr Point kSave = school_layout::GLSystem.centre(kSaveButton);
+constexpr Point kBack = school_layout::GLReturnSchool.centre();
+// The class screen's "授業確定".
+constexpr Point kCommitWeek = class_layout::GLClassCommand.centre(1);
+constexpr Point kQuests = school_layout::GLSchool.centre(kQuestItem);
+constexpr Point kBackToMenu = school_layout::GLReturnSchool.centre();
+// The unit screen's "編成完了".
+constexpr Point kUnitDone = unit_layout::GLUnitCommand.centre(1);
+// The town: the item shop, its second row, "買う".
+constexpr Point kItemShop = town_layout::GLShop.centre(0);
+constexpr Point kShopRow = screen_layout::gridRow(town_layout::GGShop, 1, screen_layout::kFirstTextX);
+constexpr Point kBuy = town_layout::GLBuy.centre();
 // The unit screen: member row r of its grid and the number button of place k.
-Point unitMember(int r) {
-    return {105, 93 + 22 * r};
+constexpr Point unitMember(int r) {
+    return screen_layout::gridRow(unit_layout::GGUnit, r, screen_layout::kFirstTextX);
 }
-Point unitPlace(int k) {
-    return {317, 332 + 35 * k};
+constexpr Point unitPlace(int k) {
+    return unit_layout::GLUnitNumber.centre(k);
 }
 // The quantity slider's track, right of its thumb: one large step.
-constexpr Point kSliderPage{300, 360};
-constexpr Point kLeavePlace{175, 572};
-constexpr Point kBackToSchool{175, 262};
-constexpr Point kFirstSlot{33, 93};
-constexpr Point kSaveLoadButton{695, 312};
-constexpr Point kQuitGame{675, 572};
+constexpr Point kSliderPage = message_dialog_layout::onScreen(
+    {message_dialog_layout::GSMSG.first.left + 50, message_dialog_layout::GSMSG.centre().y});
+constexpr Point kLeavePlace = town_layout::GLReturnCity.centre();
+// The town's "学園に戻る".
+constexpr Point kBackToSchool = town_layout::GLShop.centre(6);
+// The settings screen: the first save slot, "セーブ" or "ロード", "終了する".
+constexpr Point kFirstSlot = screen_layout::gridRow(setting_layout::GGSetting, 0, screen_layout::kCheckBoxX);
+constexpr Point kSaveLoadButton = setting_layout::GLSettingSL.centre();
+constexpr Point kQuitGame = setting_layout::GLSettingEND.centre();
 
 // The class screen's week view: slot s of the 40 and its copy button "C".
-Point classSlot(int slot) {
-    return {100 + 140 * (slot / 8) + 50, 100 + 30 * (slot % 8) + 12};
+constexpr Point classSlot(int slot) {
+    return class_layout::GLClass.centre(slot);
 }
-Point classSlotCopy(int slot) {
-    return {100 + 140 * (slot / 8) + 115, 100 + 30 * (slot % 8) + 12};
+constexpr Point classSlotCopy(int slot) {
+    return class_layout::GLClassCopy.centre(slot);
 }
 
 // The status panel at the top of the school screen: date, money, points.
@@ -80,9 +103,8 @@ constexpr int kStatusHeight = 90;
 bool atSchoolMenu(const host::gdi::Bitmap& picture) {
     const host::gdi::COLORREF pixel = picture.pixel(30, 440);
     const int red = pixel & 0xFF, blue = (pixel >> 16) & 0xFF;
-    const host::gdi::COLORREF gold = host::gdi::RGB(255, 215, 0);
-    return blue > 130 && blue > red + 60 && picture.pixel(200, 300) != gold &&
-           picture.pixel(599, 300) != gold;
+    return blue > 130 && blue > red + 60 && picture.pixel(200, 300) != style::kFrameColour &&
+           picture.pixel(599, 300) != style::kFrameColour;
 }
 
 bool sameRegion(const host::gdi::Bitmap& a, const host::gdi::Bitmap& b, int top, int height) {
@@ -178,7 +200,7 @@ TEST_F(PlayThroughTest, ANewGamePlayedSavedQuitAndLoadedBackShowsTheSameSchool) 
 
         click(kTown, "town");
         click(kItemShop, "item_shop");
-        click(kFirstShopRow, "shop_row");
+        click(kShopRow, "shop_row");
         click(kBuy, "purchase_question");
         click(kSliderPage, "purchase_quantity");
         click(kDialogYes, "purchased");

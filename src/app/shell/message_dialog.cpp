@@ -1,5 +1,8 @@
 #include "app/shell/message_dialog.h"
 
+#include "app/screens/screen_style.h"
+#include "app/shell/message_dialog_layout.h"
+
 #include "platform/drawing/copy_back_image.h"
 #include "platform/drawing/frames.h"
 #include "platform/drawing/translucent.h"
@@ -12,27 +15,20 @@
 
 namespace {
 
-// Gold.
-constexpr std::int32_t kButtonFontColour = 1;
-constexpr std::int16_t kButtonFontSize = 13;
-// Half of the screen behind shows through.
-constexpr std::int16_t kScreenShownPercent = 50;
-constexpr host::gdi::COLORREF kFrameColour = host::gdi::RGB(255, 215, 0);
 constexpr int kEnter = 13;
 constexpr int kEscape = 27;
 
-void place(host::ui::Control& control, host::ui::Control& parent, const char* name, int left, int top,
-           int width, int height) {
-    control.setName(name);
+void place(host::ui::Control& control, host::ui::Control& parent, const screen_layout::ControlPlace& row) {
+    control.setName(std::string(row.name));
     control.setParent(&parent);
-    control.Move(left, top, width, height);
+    const screen_layout::Box box = row.at(0);
+    control.Move(box.left, box.top, box.width, box.height);
 }
 
-void placeText(host::ui::Label& label, host::ui::Control& parent, const char* name, int left, int top,
-               int width, int height) {
-    place(label, parent, name, left, top, width, height);
+void placeText(host::ui::Label& label, host::ui::Control& parent, const screen_layout::ControlPlace& row) {
+    place(label, parent, row);
     label.setForeColor(host::gdi::kWhite);
-    label.setFont({.name = "MS UI Gothic", .size = 12});
+    label.setFont({.name = style::kLabelFace, .size = style::kTextFontSize});
 }
 
 void playControlSound(std::int32_t& type) {
@@ -43,11 +39,12 @@ void playControlSound(std::int32_t& type) {
 
 MessageDialog::MessageDialog(FormContext& context) : context_(context) {
     auto& picMSG = context.pictures.picMSG;
-    placeText(lblBody, picMSG, "lblBody", 25, 20, 350, 200);
-    placeText(lblBody2, picMSG, "lblBody2", 50, 230, 350, 25);
-    place(GSMSG, picMSG, "GSMSG", 50, 200, 300, 20);
-    place(GLMSGExcute, picMSG, "GLMSGExcute", 220, 270, 75, 25);
-    place(GLMSGCancel, picMSG, "GLMSGCancel", 300, 270, 90, 25);
+    namespace places = message_dialog_layout;
+    placeText(lblBody, picMSG, places::lblBody);
+    placeText(lblBody2, picMSG, places::lblBody2);
+    place(GSMSG, picMSG, places::GSMSG);
+    place(GLMSGExcute, picMSG, places::GLMSGExcute);
+    place(GLMSGCancel, picMSG, places::GLMSGCancel);
     GGMSG.setName("GGMSG");
     GGMSG.setParent(&picMSG);
     for (host::ui::Control* control :
@@ -76,8 +73,8 @@ void MessageDialog::BuildMessageDialog() {
     GSMSG.SetUpDownImage(&images.GetImageHDC("スライダー左右"), &images.GetImageHDC("スライダー左右mask"),
                          40);
     for (ctrGraphicalLabelLite* button : {&GLMSGExcute, &GLMSGCancel}) {
-        button->FontColor(kButtonFontColour);
-        button->FontSize(kButtonFontSize);
+        button->FontColor(style::kGold);
+        button->FontSize(style::kButtonFontSize);
     }
     GGMSG.SetScrollBarImage(images.GetImageHDC("スクロール"), false);
 }
@@ -92,8 +89,8 @@ void MessageDialog::ShowDialog(std::int32_t Kind, host::ui::PictureBox& picture,
                       host::gdi::SRCCOPY);
     CopyBackImage(pictureName, surface, region.Left, region.Top, region.Width, region.Height,
                   FormControls(context_.form).list());
-    Translucent2(surface, host::gdi::RGB(0, 0, 0), kScreenShownPercent);
-    DrawPictureFrame(picMSG, kFrameColour, 1);
+    Translucent2(surface, host::gdi::RGB(0, 0, 0), style::kDialogScreenShownPercent);
+    DrawPictureFrame(picMSG, style::kFrameColour, 1);
     picMSG.Refresh();
 
     GLMSGExcute.setVisible(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/shell/message_dialog_layout.h"
+
 #include "battle/combat/cls_battle_regulation.h"
 #include "battle/combat/cls_unit.h"
 
@@ -13,10 +15,10 @@ class clsUnitData;
 
 // The modal dialog's place on the form.
 struct DialogRegion {
-    int Left = 200;
-    int Top = 150;
-    int Width = 400;
-    int Height = 300;
+    int Left = message_dialog_layout::kRegion.left;
+    int Top = message_dialog_layout::kRegion.top;
+    int Width = message_dialog_layout::kRegion.width;
+    int Height = message_dialog_layout::kRegion.height;
 };
 
 // The procedures that one screen or dialog calls on another, implemented by

@@ -1,6 +1,8 @@
 #include "app/shell/setting_screen.h"
 
 #include "app/screens/screen_controls.h"
+#include "app/screens/screen_style.h"
+#include "app/shell/setting_layout.h"
 
 #include "grids/list_grid/grid_settings.h"
 
@@ -12,15 +14,10 @@ namespace {
 using screen_controls::first;
 using screen_controls::playControlSound;
 
-// White captions over the title picture.
-constexpr std::int32_t kCaptionColour = 3;
-constexpr int kButtonHeight = 25;
 constexpr int kRowHeight = 20;
 constexpr int kRowPitch = 60;
 constexpr int kFirstRowTop = 120;
 constexpr int kFirstToggleTop = 360;
-// The longest value text, "高速化しない", fits its 100 pixels.
-constexpr std::int16_t kValueFontSize = 11;
 
 struct RowTexts {
     const char* caption;
@@ -82,20 +79,21 @@ SettingScreen::SettingScreen(FormContext& context, std::function<void()> quit)
         button->Sound.subscribe(playControlSound);
 }
 
-void SettingScreen::placeButton(ctrGraphicalLabelLite& button, int left, int top, int width, int height,
+void SettingScreen::placeButton(ctrGraphicalLabelLite& button, const screen_layout::Box& box,
                                 const std::string& text) {
-    button.Move(left, top, width, height);
-    button.FontColor(kCaptionColour);
+    screen_controls::place(button, box);
+    // White captions over the title picture.
+    button.FontColor(style::kWhite);
     button.Text(text);
-    button.BackImageCopy(context_.pictures.picSetting, static_cast<std::int16_t>(left),
-                         static_cast<std::int16_t>(top));
+    button.BackImageCopy(context_.pictures.picSetting, static_cast<std::int16_t>(box.left),
+                         static_cast<std::int16_t>(box.top));
 }
 
 void SettingScreen::placeLabel(host::ui::Label& label, int left, int top, int width,
                                const std::string& text) {
     label.Move(left, top, width, kRowHeight);
     label.setForeColor(host::gdi::kWhite);
-    label.setFont({.name = "MS UI Gothic", .size = 12});
+    label.setFont({.name = style::kLabelFace, .size = style::kTextFontSize});
     label.setCaption(text);
 }
 
@@ -112,7 +110,7 @@ void SettingScreen::placeSlider(ctrGraphicalSlider& slider, int top) {
 
 void SettingScreen::BuildSettingScreen(const std::function<void(std::int16_t)>& setGauge) {
     auto& picSetting = context_.pictures.picSetting;
-    picSetting.Move(0, 0, 800, 600);
+    screen_controls::place(picSetting, screen_layout::kScreen);
     picSetting.setEnabled(false);
     context_.images.SetImage(picSetting, "タイトル");
     picSetting.Refresh();
@@ -130,21 +128,23 @@ void SettingScreen::BuildSettingScreen(const std::function<void(std::int16_t)>& 
     }
     setGauge(72);
 
-    placeButton(GLSettingMenu, 20, 25, 150, kButtonHeight, "");
+    placeButton(GLSettingMenu, setting_layout::GLSettingMenu.at(0), "");
     GLSettingMenu.Enable(false);
     GLSettingMenu.setVisible(true);
-    GGSetting.Move(20, 60, GGSetting.Width(), GGSetting.Height());
+    const screen_layout::Box grid = setting_layout::GGSetting.at(0);
+    screen_controls::place(GGSetting, grid);
     GGSetting.MultiSelect(false);
     GGSetting.EnableSort(false);
     GGSetting.headerVisible(true);
     GGSetting.SetScrollBarImage(context_.images.GetImageHDC("スクロール"), false);
-    GGSetting.SetBackImage(picSetting.hDC(), 20, 60);
-    placeButton(GLSettingReturnSchool, 100, 560, 150, kButtonHeight, "学園に戻る");
-    placeButton(GLSettinggotoTitle, 350, 560, 150, kButtonHeight, "タイトルに戻る");
+    GGSetting.SetBackImage(picSetting.hDC(), static_cast<std::int16_t>(grid.left),
+                           static_cast<std::int16_t>(grid.top));
+    placeButton(GLSettingReturnSchool, setting_layout::GLSettingReturnSchool.at(0), "学園に戻る");
+    placeButton(GLSettinggotoTitle, setting_layout::GLSettinggotoTitle.at(0), "タイトルに戻る");
     GLSettinggotoTitle.setVisible(true);
-    placeButton(GLSettingEND, 600, 560, 150, kButtonHeight, "終了する");
-    placeButton(GLSettingPlay, 470, 210, 20, 20, "♪");
-    placeButton(GLSettingSL, 620, 300, 150, kButtonHeight, "");
+    placeButton(GLSettingEND, setting_layout::GLSettingEND.at(0), "終了する");
+    placeButton(GLSettingPlay, setting_layout::GLSettingPlay.at(0), "♪");
+    placeButton(GLSettingSL, setting_layout::GLSettingSL.at(0), "");
     setGauge(75);
 
     placeRows();
@@ -156,12 +156,13 @@ void SettingScreen::placeRows() {
     for (int i = 0; i < kRows; ++i) {
         const bool slider = i < kSliders;
         const int top = slider ? kFirstRowTop + kRowPitch * i : kFirstToggleTop + kRowPitch * (i - kSliders);
-        placeButton(GLSettingData(i), 100, top, 170, kRowHeight,
+        placeButton(GLSettingData(i), {100, top, 170, kRowHeight},
                     kRowTexts[static_cast<std::size_t>(i)].caption);
         GLSettingData(i).Enable(!slider);
-        placeButton(lblSettingMSG(i), 300, top, slider ? 80 : 100, kRowHeight, "");
+        placeButton(lblSettingMSG(i), {300, top, slider ? 80 : 100, kRowHeight}, "");
         lblSettingMSG(i).Enable(false);
-        lblSettingMSG(i).FontSize(kValueFontSize);
+        // The longest value text, "高速化しない", fits its 100 pixels.
+        lblSettingMSG(i).FontSize(style::kSmallFontSize);
         if (!slider) {
             GLSettingData(i).Click.subscribe([this, i] { GLSettingData_Click(i); });
             continue;

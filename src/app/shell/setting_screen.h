@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screens/control_place.h"
 #include "app/shell/dialog_types.h"
 #include "app/shell/form_context.h"
 #include "app/shell/report_window.h"
@@ -67,8 +68,7 @@ class SettingScreen {
 
   private:
     // setting_screen.cpp
-    void placeButton(ctrGraphicalLabelLite& button, int left, int top, int width, int height,
-                     const std::string& text);
+    void placeButton(ctrGraphicalLabelLite& button, const screen_layout::Box& box, const std::string& text);
     void placeLabel(host::ui::Label& label, int left, int top, int width, const std::string& text);
     void placeRows();
     void placeSlider(ctrGraphicalSlider& slider, int top);

@@ -1,5 +1,7 @@
 #include "app/shell/setting_screen.h"
 
+#include "app/screens/control_place.h"
+
 #include "app/shell/message_types.h"
 #include "app/shell/open_dialog.h"
 
@@ -13,7 +15,7 @@ constexpr const char* kSaveColumns = "セーブデータ";
 constexpr const char* kSaveCaption = "セーブ";
 constexpr const char* kLoadCaption = "ロード";
 constexpr std::int16_t kVisibleRows = 21;
-constexpr std::int16_t kRowHeight = 22;
+constexpr std::int16_t kRowHeight = screen_layout::kGridRowHeight;
 // Column 2 of a slot without a save (or with an unreadable header).
 constexpr std::int16_t kSaveTimeColumn = 2;
 constexpr const char* kNoData = "No DATA";

@@ -1,6 +1,7 @@
 #include "app/shell/team_output_dialog.h"
 
 #include "app/screens/screen_controls.h"
+#include "app/screens/screen_style.h"
 
 #include "battle/combat/cls_fix_unit_data.h"
 #include "platform/drawing/copy_back_image.h"
@@ -20,11 +21,6 @@ namespace {
 using screen_controls::first;
 using screen_controls::playControlSound;
 
-// Gold.
-constexpr std::int32_t kButtonFontColour = 1;
-constexpr std::int16_t kButtonFontSize = 13;
-constexpr std::int16_t kScreenShownPercent = 50;
-constexpr host::gdi::COLORREF kFrameColour = host::gdi::RGB(255, 215, 0);
 constexpr host::gdi::COLORREF kRefusalColour = host::gdi::RGB(255, 160, 160);
 constexpr host::gdi::COLORREF kWrittenColour = host::gdi::kWhite;
 constexpr int kLeft = 200;
@@ -72,12 +68,12 @@ void TeamOutputDialog::BuildTeamOutputDialog() {
         host::ui::Label& prompt = lblOutput(i);
         place(prompt, picOutput, 25, 50 + 100 * i, 350, 25);
         prompt.setForeColor(host::gdi::kWhite);
-        prompt.setFont({.name = "MS UI Gothic", .size = 12});
+        prompt.setFont({.name = style::kLabelFace, .size = style::kTextFontSize});
         prompt.setCaption(prompts[i]);
         prompt.setVisible(true);
         host::ui::TextBox& box = txtOutput(i);
         place(box, picOutput, 25, 80 + 100 * i, 350, 25);
-        box.setFont({.name = "MS UI Gothic", .size = 12});
+        box.setFont({.name = style::kLabelFace, .size = style::kTextFontSize});
         box.setText("");
         box.setPasswordChar(masks[i]);
         box.setVisible(true);
@@ -86,12 +82,12 @@ void TeamOutputDialog::BuildTeamOutputDialog() {
     }
     place(lblOutputMSG, picOutput, 25, 215, 350, 45);
     lblOutputMSG.setForeColor(kRefusalColour);
-    lblOutputMSG.setFont({.name = "MS UI Gothic", .size = 11});
+    lblOutputMSG.setFont({.name = style::kLabelFace, .size = style::kSmallFontSize});
     place(GLOutputExcute, picOutput, 220, 270, 75, 25);
     place(GLOutputCancel, picOutput, 300, 270, 90, 25);
     for (ctrGraphicalLabelLite* button : {&GLOutputExcute, &GLOutputCancel}) {
-        button->FontColor(kButtonFontColour);
-        button->FontSize(kButtonFontSize);
+        button->FontColor(style::kGold);
+        button->FontSize(style::kButtonFontSize);
     }
 }
 
@@ -102,8 +98,8 @@ void TeamOutputDialog::ShowTeamOutputDialog(const clsUnitData& team) {
     host::gdi::BitBlt(surface, 0, 0, kWidth, kHeight, context_.pictures.picUnit.hDC(), kLeft, kTop,
                       host::gdi::SRCCOPY);
     CopyBackImage("picUnit", surface, kLeft, kTop, kWidth, kHeight, FormControls(context_.form).list());
-    Translucent2(surface, host::gdi::RGB(0, 0, 0), kScreenShownPercent);
-    DrawPictureFrame(picOutput, kFrameColour, 1);
+    Translucent2(surface, host::gdi::RGB(0, 0, 0), style::kDialogScreenShownPercent);
+    DrawPictureFrame(picOutput, style::kFrameColour, 1);
     picOutput.Refresh();
 
     written_.clear();

@@ -1,6 +1,8 @@
 #include "app/shell/title_screen.h"
 
+#include "app/screens/screen_style.h"
 #include "app/shell/startup_failure.h"
+#include "app/shell/title_layout.h"
 
 #include "platform/assets/asset_table.h"
 #include "platform/drawing/byte_range.h"
@@ -18,14 +20,12 @@ namespace {
 
 constexpr int kTitleWidth = AssetTable::kTitleWidth;
 constexpr int kTitleHeight = AssetTable::kTitleHeight;
-// White: the buttons' captions stand on the dark night sky of the title.
-constexpr std::int32_t kCaptionColour = 3;
 
-void place(host::ui::Control& control, host::ui::Control& parent, const char* name, int left, int top,
-           int width, int height) {
-    control.setName(name);
+void place(host::ui::Control& control, host::ui::Control& parent, const screen_layout::ControlPlace& row) {
+    control.setName(std::string(row.name));
     control.setParent(&parent);
-    control.Move(left, top, width, height);
+    const screen_layout::Box box = row.at(0);
+    control.Move(box.left, box.top, box.width, box.height);
 }
 
 } // namespace
@@ -68,28 +68,32 @@ void TitleScreen::BuildTitleScreen() {
     context_.form.setCaption(windowCaption(clsAppInfo()));
     auto& picStart = context_.pictures.picStart;
 
-    place(lblProcess, picStart, "lblProcess", 580, 550, 200, 20);
+    place(lblProcess, picStart, title_layout::lblProcess);
     lblProcess.setForeColor(host::gdi::kWhite);
 
-    place(GGraph, picStart, "GGraph", 580, 570, 200, 20);
+    place(GGraph, picStart, title_layout::GGraph);
     GGraph.DrawValue(true);
     GGraph.DrawPercent(true);
-    GGraph.ProgressColor(9);
-    GGraph.SetImage(picStart.hDC(), 580, 570);
+    GGraph.ProgressColor(style::kGaugeFill);
+    GGraph.SetImage(picStart.hDC(), static_cast<std::int16_t>(GGraph.Left()),
+                    static_cast<std::int16_t>(GGraph.Top()));
     GGraph.Value(1);
     GGraph.Value(0);
     GGraph.setVisible(false);
 
-    place(GLStart, picStart, "GLStart", 330, 400, 140, 25);
-    GLStart.FontColor(kCaptionColour);
+    place(GLStart, picStart, title_layout::GLStart);
+    // White: the buttons' captions stand on the dark night sky of the title.
+    GLStart.FontColor(style::kWhite);
     GLStart.Text("始めから");
-    GLStart.BackImageCopy(picStart, 330, 400);
+    GLStart.BackImageCopy(picStart, static_cast<std::int16_t>(GLStart.Left()),
+                          static_cast<std::int16_t>(GLStart.Top()));
     GLStart.setVisible(false);
 
-    place(GLContinue, picStart, "GLContinue", 330, 450, 140, 25);
-    GLContinue.FontColor(kCaptionColour);
+    place(GLContinue, picStart, title_layout::GLContinue);
+    GLContinue.FontColor(style::kWhite);
     GLContinue.Text("続きから");
-    GLContinue.BackImageCopy(picStart, 330, 450);
+    GLContinue.BackImageCopy(picStart, static_cast<std::int16_t>(GLContinue.Left()),
+                             static_cast<std::int16_t>(GLContinue.Top()));
     GLContinue.setVisible(false);
 }
 

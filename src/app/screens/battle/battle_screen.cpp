@@ -1,6 +1,8 @@
 #include "app/screens/battle/battle_screen.h"
 
+#include "app/screens/battle/battle_layout.h"
 #include "app/screens/screen_controls.h"
+#include "app/screens/screen_style.h"
 
 #include "host/gdi/blit.h"
 #include "host/ui/form.h"
@@ -10,6 +12,7 @@
 namespace {
 
 using screen_controls::first;
+namespace places = battle_layout;
 
 // Binding codes of the driver: the control's kind and its side.
 enum LabelType : std::int32_t {
@@ -23,12 +26,6 @@ enum BattleUnit : std::int32_t { kRightUnit = 1, kLeftUnit = 2, kWholeBattle = 3
 
 constexpr int kGauges = 3;
 constexpr int kButtons = 6;
-constexpr int kLeftSide = 100;
-constexpr int kRightSide = 480;
-constexpr int kButtonColumn = 120;
-constexpr int kButtonWidth = 100;
-constexpr int kButtonHeight = 25;
-constexpr int kRowStep = 30;
 // A bar fills from its right end (toward the centre on the left side) or its left end.
 constexpr std::int32_t kFromTheRight = 1;
 constexpr std::int32_t kFromTheLeft = 2;
@@ -60,9 +57,9 @@ BattleScreen::BattleScreen(FormContext& context)
 void BattleScreen::BuildBattleScreen(const std::function<void(std::int16_t)>& setGauge) {
     auto& BattleDisp = context_.pictures.BattleDisp;
     auto& picTournament = context_.pictures.picTournament;
-    BattleDisp.Move(0, 0, host::ui::Form::kClientWidth, host::ui::Form::kClientHeight);
+    screen_controls::place(BattleDisp, screen_layout::kScreen);
     BattleDisp.setVisible(false);
-    picTournament.Move(0, 0, host::ui::Form::kClientWidth, host::ui::Form::kClientHeight);
+    screen_controls::place(picTournament, screen_layout::kScreen);
     host::gdi::BitBlt(picTournament.hDC(), 0, 0, host::ui::Form::kClientWidth, host::ui::Form::kClientHeight,
                       context_.images.GetImageHDC("トーナメント"), 0, 0, host::gdi::SRCCOPY);
     picTournament.Refresh();
@@ -73,20 +70,20 @@ void BattleScreen::BuildBattleScreen(const std::function<void(std::int16_t)>& se
     placeLogAndCounter();
     placeGauges();
     setGauge(44);
-    placeButtons(GL1, kLeftSide);
+    placeButtons(GL1, places::GL1);
     setGauge(46);
-    placeButtons(GL2, kRightSide);
+    placeButtons(GL2, places::GL2);
     bindControls();
     setGauge(48);
 }
 
 void BattleScreen::placeLogAndCounter() {
-    GMSG.Move(250, 200, 300, 60);
-    GMSG.FontSize(14);
-    GMSG.FontColor(3);
+    screen_controls::place(GMSG, places::GMSG.at(0));
+    GMSG.FontSize(style::kPanelFontSize);
+    GMSG.FontColor(style::kWhite);
     GMSG.VerticalAlignment(kBottomAligned);
     GMSG.ForceNotVisible(true);
-    GLCounter.Move(100, 560, 600, 10);
+    screen_controls::place(GLCounter, places::GLCounter.at(0));
     GLCounter.Horizon(kFromTheLeft);
     GLCounter.FirstSemiTrans(133);
     GLCounter.FirstAP(20);
@@ -102,7 +99,7 @@ void BattleScreen::placeGauges() {
         for (auto* side : {&GL1Status, &GL2Status}) {
             ctrGraphicalLabelEX& gauge = (*side)(k);
             const bool left = side == &GL1Status;
-            gauge.Move(left ? kLeftSide : kRightSide, 10 + kRowStep * k, 220, 15);
+            screen_controls::place(gauge, (left ? places::GL1Status : places::GL2Status).at(k));
             gauge.ImageNum(1);
             gauge.Horizon(left ? kFromTheRight : kFromTheLeft);
             gauge.FirstSemiTrans(5);
@@ -112,14 +109,15 @@ void BattleScreen::placeGauges() {
     }
 }
 
-void BattleScreen::placeButtons(host::ui::ControlArray<ctrGraphicalLabelLite>& buttons, int left) {
+void BattleScreen::placeButtons(host::ui::ControlArray<ctrGraphicalLabelLite>& buttons,
+                                const screen_layout::ControlPlace& row) {
     for (int i = 1; i < kButtons; ++i)
         buttons.Load(i);
     for (int i = 0; i < kButtons; ++i) {
         ctrGraphicalLabelLite& button = buttons(i);
-        button.Move(left + (i % 2) * kButtonColumn, 100 + kRowStep * (i / 2), kButtonWidth, kButtonHeight);
-        button.FontColor(1);
-        button.FontSize(12);
+        screen_controls::place(button, row.at(i));
+        button.FontColor(style::kGold);
+        button.FontSize(style::kTextFontSize);
         button.SelectEnable(true);
         button.setVisible(true);
     }

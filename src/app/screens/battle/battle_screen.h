@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screens/control_place.h"
 #include "app/shell/dialog_types.h"
 #include "app/shell/form_context.h"
 
@@ -65,7 +66,8 @@ class BattleScreen {
     // battle_screen.cpp
     void placeLogAndCounter();
     void placeGauges();
-    void placeButtons(host::ui::ControlArray<ctrGraphicalLabelLite>& buttons, int left);
+    void placeButtons(host::ui::ControlArray<ctrGraphicalLabelLite>& buttons,
+                      const screen_layout::ControlPlace& row);
     void bindControls();
     // battle_screen.tournament.cpp
     void cTournament_Battle(std::int16_t BattleIndex, std::int16_t Num1, const std::string& Num1Name,

@@ -1,9 +1,11 @@
 #include "app/screens/class/class_screen.h"
 
 #include "app/screens/screen_controls.h"
+#include "app/screens/screen_style.h"
 
 #include "app/screens/ability_names.h"
 #include "app/screens/class/class_captions.h"
+#include "app/screens/class/class_layout.h"
 #include "app/screens/class/week_names.h"
 
 #include "app/shell/message_types.h"
@@ -22,15 +24,9 @@ using screen_controls::first;
 using screen_controls::playControlSound;
 
 namespace captions = class_captions;
+namespace places = class_layout;
+static_assert(places::GLClass.perLine == captions::kPeriods, "a column of slots per day");
 
-// White captions on the washed buttons and panels.
-constexpr std::int32_t kCaptionColour = 3;
-constexpr std::int16_t kButtonFontSize = 13;
-constexpr std::int16_t kLabelFontSize = 12;
-constexpr std::int16_t kTitleFontSize = 16;
-// The colour number of gold.
-constexpr std::int32_t kGold = 1;
-constexpr int kButtonHeight = 25;
 // The formation abilities (the last three gauges) reach 25.
 constexpr int kFirstFormationGauge = 14;
 constexpr std::int16_t kFormationMax = 25;
@@ -71,28 +67,29 @@ ClassScreen::ClassScreen(FormContext& context, ReportShower showReport)
     GGClass.SemiTransAP(kStudentListAP);
 }
 
-void ClassScreen::placeButton(ctrGraphicalLabelLite& button, int left, int top, int width,
+// White captions on the washed buttons.
+void ClassScreen::placeButton(ctrGraphicalLabelLite& button, const screen_layout::Box& box,
                               const std::string& text) {
-    button.Move(left, top, width, kButtonHeight);
-    button.FontColor(kCaptionColour);
-    button.FontSize(kButtonFontSize);
+    screen_controls::place(button, box);
+    button.FontColor(style::kWhite);
+    button.FontSize(style::kButtonFontSize);
     button.Text(text);
-    button.BackImageCopy(context_.pictures.picClass, static_cast<std::int16_t>(left),
-                         static_cast<std::int16_t>(top));
+    button.BackImageCopy(context_.pictures.picClass, static_cast<std::int16_t>(box.left),
+                         static_cast<std::int16_t>(box.top));
 }
 
-void ClassScreen::placeName(ctrGraphicalLabelLite& name, int left, int top, int width,
+void ClassScreen::placeName(ctrGraphicalLabelLite& name, const screen_layout::Box& box,
                             const std::string& text) {
-    placeButton(name, left, top, width, text);
-    name.FontColor(kGold);
-    name.FontSize(kLabelFontSize);
+    placeButton(name, box, text);
+    name.FontColor(style::kGold);
+    name.FontSize(style::kTextFontSize);
     name.Enable(false);
 }
 
 void ClassScreen::BuildClassScreen(const std::function<void(std::int16_t)>& setGauge) {
     gWeekNames.assign(captions::kWeekNames.begin(), captions::kWeekNames.end());
     auto& picClass = context_.pictures.picClass;
-    picClass.Move(0, 0, 800, 600);
+    screen_controls::place(picClass, screen_layout::kScreen);
     context_.images.SetImage(picClass, "カリキュラム低");
     picClass.setEnabled(false);
 
@@ -121,26 +118,24 @@ void ClassScreen::BuildClassScreen(const std::function<void(std::int16_t)>& setG
         GLClassData.Load(i);
 
     for (int i = 0; i <= GLClassCommand.UBound(); ++i) {
-        placeButton(GLClassCommand(i), 20 + 150 * i, 560, 120, std::string(captions::kExitButtons[i]));
+        placeButton(GLClassCommand(i), places::GLClassCommand.at(i), std::string(captions::kExitButtons[i]));
         GLClassCommand(i).setVisible(false);
     }
     for (int i = 0; i <= lblWeek.UBound(); ++i) {
-        placeName(lblWeek(i), 100 + 140 * i, 70, 120, gWeekNames[static_cast<std::size_t>(i)] + "曜日");
+        placeName(lblWeek(i), places::lblWeek.at(i), gWeekNames[static_cast<std::size_t>(i)] + "曜日");
         lblWeek(i).setVisible(false);
     }
     setGauge(34);
     for (int i = 0; i <= lblNumber.UBound(); ++i) {
-        placeName(lblNumber(i), 25, 105 + 30 * i, 75, std::to_string(i + 1) + "時間目");
+        placeName(lblNumber(i), places::lblNumber.at(i), std::to_string(i + 1) + "時間目");
         lblNumber(i).setVisible(true);
     }
     setGauge(35);
     for (int s = 0; s <= GLClass.UBound(); ++s) {
-        const int left = 100 + 140 * (s / captions::kPeriods);
-        const int top = 100 + 30 * (s % captions::kPeriods);
-        placeButton(GLClass(s), left, top, 100, "");
+        placeButton(GLClass(s), places::GLClass.at(s), "");
         GLClass(s).setVisible(false);
         ctrGraphicalLabelLite& copy = GLClassCopy(s);
-        placeButton(copy, left + 105, top, 25, "C");
+        placeButton(copy, places::GLClassCopy.at(s), "C");
         copy.setToolTipText("C:" + std::to_string(s));
         copy.setVisible(false);
         if (s == 20) setGauge(36);
@@ -148,52 +143,56 @@ void ClassScreen::BuildClassScreen(const std::function<void(std::int16_t)>& setG
     setGauge(37);
     placeGauges(8, setGauge);
     for (int i = 0; i <= GLClassGrid.UBound(); ++i) {
-        placeButton(GLClassGrid(i), 20 + 150 * i, 320, 120, std::string(captions::kGridButtons[i]));
+        placeButton(GLClassGrid(i), places::GLClassGrid.at(i), std::string(captions::kGridButtons[i]));
         GLClassGrid(i).setVisible(false);
     }
     setGauge(39);
 
-    placeButton(GLClassMenu, 20, 25, 150, std::string(captions::kTitle));
-    GLClassMenu.FontSize(kTitleFontSize);
+    placeButton(GLClassMenu, places::GLClassMenu.at(0), std::string(captions::kTitle));
+    GLClassMenu.FontSize(style::kTitleFontSize);
     GLClassMenu.Enable(false);
     for (int i = 0; i <= GLClasstoSchool.UBound(); ++i) {
-        placeButton(GLClasstoSchool(i), 20 + 150 * i, 560, 120, std::string(captions::kExitButtons[i]));
+        placeButton(GLClasstoSchool(i), places::GLClasstoSchool.at(i),
+                    std::string(captions::kExitButtons[i]));
         GLClasstoSchool(i).setVisible(true);
     }
     for (int i = 0; i <= GLClassSetting.UBound(); ++i) {
-        placeButton(GLClassSetting(i), 670, 60 + 80 * i, 120,
+        placeButton(GLClassSetting(i), places::GLClassSetting.at(i),
                     std::string(captions::kSettingButtons[i].name()));
         GLClassSetting(i).setVisible(false);
     }
     for (int i = 0; i <= GLClassData.UBound(); ++i) {
-        placeButton(GLClassData(i), 670, 90 + 80 * i, 120, "");
+        placeButton(GLClassData(i), places::GLClassData.at(i), "");
         GLClassData(i).setVisible(false);
     }
-    GGClass.Move(20, 60, GGClass.Width(), GGClass.Height());
+    const screen_layout::Box grid = places::GGClass.at(0);
+    screen_controls::place(GGClass, grid);
     GGClass.MultiSelect(true);
     GGClass.SetScrollBarImage(context_.images.GetImageHDC("スクロール"), false);
-    GGClass.SetBackImage(picClass.hDC(), 20, 60);
+    GGClass.SetBackImage(picClass.hDC(), static_cast<std::int16_t>(grid.left),
+                         static_cast<std::int16_t>(grid.top));
     GGClass.setVisible(false);
-    GMSGClass.Move(550, 360, 245, 230);
-    GMSGClass.FontColor(kCaptionColour);
-    GMSGClass.FontSize(kLabelFontSize);
-    GMSGClass.BackImageCopy(picClass.hDC(), 550, 360);
+    const screen_layout::Box message = places::GMSGClass.at(0);
+    screen_controls::place(GMSGClass, message);
+    GMSGClass.FontColor(style::kWhite);
+    GMSGClass.FontSize(style::kTextFontSize);
+    GMSGClass.BackImageCopy(picClass.hDC(), static_cast<std::int16_t>(message.left),
+                            static_cast<std::int16_t>(message.top));
     bindEvents();
 }
 
 void ClassScreen::placeGauges(std::int16_t gaugeAtHalf, const std::function<void(std::int16_t)>& setGauge) {
     auto& background = context_.pictures.picClass.hDC();
     for (int i = 0; i <= GParamClass.UBound(); ++i) {
-        const int left = 50 + 150 * (i / 6);
-        const int top = 360 + 30 * (i % 6);
+        const screen_layout::Box gaugeBox = places::GParamClass.at(i);
         GraphicalGraph& gauge = GParamClass(i);
-        gauge.Move(left, top, 120, 20);
-        gauge.FontSize(kLabelFontSize);
+        screen_controls::place(gauge, gaugeBox);
+        gauge.FontSize(style::kTextFontSize);
         gauge.Translucent(false);
         gauge.DrawPercent(false);
         gauge.DrawValue(true);
         gauge.TransTR(40);
-        gauge.ProgressColor(9);
+        gauge.ProgressColor(style::kGaugeFill);
         gauge.ProgressTR(50);
         gauge.EnableMouseOver(true);
         gauge.EnableSelect(true);
@@ -201,11 +200,13 @@ void ClassScreen::placeGauges(std::int16_t gaugeAtHalf, const std::function<void
         gauge.SelectedSize(2);
         if (i >= kFirstFormationGauge) gauge.Max(kFormationMax);
         gauge.Text(std::string(gAbilityNames[static_cast<std::size_t>(i)]));
-        gauge.SetImage(background, static_cast<std::int16_t>(left), static_cast<std::int16_t>(top));
+        gauge.SetImage(background, static_cast<std::int16_t>(gaugeBox.left),
+                       static_cast<std::int16_t>(gaugeBox.top));
         gauge.setVisible(false);
 
+        const screen_layout::Box barBox = places::GClassExp.at(i);
         GraphicalGraph& bar = GClassExp(i);
-        bar.Move(left, top + 21, 120, 5);
+        screen_controls::place(bar, barBox);
         bar.FrameSize(0);
         bar.Translucent(false);
         bar.DrawPercent(true);
@@ -214,8 +215,9 @@ void ClassScreen::placeGauges(std::int16_t gaugeAtHalf, const std::function<void
         bar.EnableSelect(false);
         bar.TransTR(40);
         bar.ProgressTR(50);
-        bar.ProgressColor(9);
-        bar.SetImage(background, static_cast<std::int16_t>(left), static_cast<std::int16_t>(top + 21));
+        bar.ProgressColor(style::kGaugeFill);
+        bar.SetImage(background, static_cast<std::int16_t>(barBox.left),
+                     static_cast<std::int16_t>(barBox.top));
         bar.setVisible(false);
         if (i == gaugeAtHalf) setGauge(38);
     }

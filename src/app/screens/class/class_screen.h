@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screens/control_place.h"
 #include "app/shell/dialog_types.h"
 #include "app/shell/form_context.h"
 #include "app/shell/report_window.h"
@@ -109,9 +110,9 @@ class ClassScreen {
     };
 
     // class_screen.cpp
-    void placeButton(ctrGraphicalLabelLite& button, int left, int top, int width, const std::string& text);
+    void placeButton(ctrGraphicalLabelLite& button, const screen_layout::Box& box, const std::string& text);
     // A gold name on the washed ground of a disabled button.
-    void placeName(ctrGraphicalLabelLite& name, int left, int top, int width, const std::string& text);
+    void placeName(ctrGraphicalLabelLite& name, const screen_layout::Box& box, const std::string& text);
     void placeGauges(std::int16_t gaugeAtHalf, const std::function<void(std::int16_t)>& setGauge);
     void bindEvents();
     void bindSlotTips(ctrGraphicalLabelLite& button);

@@ -20,7 +20,7 @@ constexpr std::array<const char*, 3> kPickerColumns = {"担当授業", "担当�
 constexpr std::int16_t kGridLeft = 25;
 constexpr std::int16_t kGridTop = 60;
 constexpr std::int16_t kVisibleRows = 8;
-constexpr std::int16_t kRowHeight = 22;
+constexpr std::int16_t kRowHeight = screen_layout::kGridRowHeight;
 // The pick dialog covers the top left of the screen.
 constexpr DialogRegion kPickerRegion{.Left = 0, .Top = 0, .Width = 500, .Height = 300};
 

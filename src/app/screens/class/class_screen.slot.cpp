@@ -15,7 +15,7 @@ namespace captions = class_captions;
 
 constexpr const char* kListColumns = "授業";
 constexpr std::int16_t kVisibleRows = 11;
-constexpr std::int16_t kRowHeight = 22;
+constexpr std::int16_t kRowHeight = screen_layout::kGridRowHeight;
 constexpr std::int16_t kNameColumn = 1;
 constexpr std::int16_t kAbilityColumn = 5;
 constexpr std::int16_t kCharacterColumn = 6;

@@ -4,6 +4,8 @@
 
 #include "app/screens/ability_names.h"
 #include "app/screens/school/school_captions.h"
+#include "app/screens/school/school_layout.h"
+#include "app/screens/screen_style.h"
 #include "app/screens/status_view.h"
 
 #include "grids/list_grid/grid_settings.h"
@@ -18,12 +20,8 @@ using screen_controls::first;
 using screen_controls::playControlSound;
 
 namespace captions = school_captions;
+namespace places = school_layout;
 
-// White captions on the washed buttons and panels.
-constexpr std::int32_t kCaptionColour = 3;
-// The menu name's caption and the back button keep the larger type.
-constexpr std::int16_t kTitleFontSize = 16;
-constexpr int kButtonHeight = 25;
 // The formation abilities (the last three gauges) reach 25, the others 100.
 constexpr int kFirstFormationGauge = 14;
 constexpr std::int16_t kFormationMax = 25;
@@ -60,14 +58,15 @@ SchoolScreen::SchoolScreen(FormContext& context)
     GGSchool.CheckRowChange.subscribe([this](std::int16_t& NewIndex) { GGSchool_CheckRowChange(NewIndex); });
 }
 
-void SchoolScreen::placeButton(ctrGraphicalLabelLite& button, int left, int top, int width,
+// White captions on the washed buttons.
+void SchoolScreen::placeButton(ctrGraphicalLabelLite& button, const screen_layout::Box& box,
                                std::string_view text, std::int16_t fontSize) {
-    button.Move(left, top, width, kButtonHeight);
-    button.FontColor(kCaptionColour);
+    screen_controls::place(button, box);
+    button.FontColor(style::kWhite);
     button.FontSize(fontSize);
     button.Text(std::string(text));
-    button.BackImageCopy(context_.pictures.picSchool, static_cast<std::int16_t>(left),
-                         static_cast<std::int16_t>(top));
+    button.BackImageCopy(context_.pictures.picSchool, static_cast<std::int16_t>(box.left),
+                         static_cast<std::int16_t>(box.top));
 }
 
 void SchoolScreen::bindTips(ctrGraphicalLabelLite& button) {
@@ -85,10 +84,10 @@ void SchoolScreen::placeButtons(host::ui::ControlArray<ctrGraphicalLabelLite>& b
 
 void SchoolScreen::BuildSchoolScreen() {
     auto& picSchool = context_.pictures.picSchool;
-    picSchool.Move(0, 0, 800, 600);
+    screen_controls::place(picSchool, screen_layout::kScreen);
     context_.images.SetImage(picSchool, "タイトル");
     picSchool.Refresh();
-    context_.pictures.picClassImage.Move(0, 0, 800, 600);
+    screen_controls::place(context_.pictures.picClassImage, screen_layout::kScreen);
 
     placeButtons(GLSchool, static_cast<int>(captions::gSchoolMenu.size()));
     placeButtons(GLCommand, 5);
@@ -101,21 +100,21 @@ void SchoolScreen::BuildSchoolScreen() {
 
     for (int i = 0; i <= GLSchool.UBound(); ++i) {
         ctrGraphicalLabelLite& button = GLSchool(i);
-        placeButton(button, (i % 3) * 200 + 100, (i / 3) * 50 + 150, 150, captions::gSchoolMenu[i]);
+        placeButton(button, places::GLSchool.at(i), captions::gSchoolMenu[i]);
         button.setVisible(true);
         bindTips(button);
         button.Click.subscribe([this, i] { GLSchool_Click(i); });
     }
     for (int i = 0; i <= GLDate.UBound(); ++i) {
         ctrGraphicalLabelLite& button = GLDate(i);
-        placeButton(button, (i % 2) * 200 + 150, (i / 2) * 50 + 400, 150, captions::gDateCommands[i]);
+        placeButton(button, places::GLDate.at(i), captions::gDateCommands[i]);
         button.setVisible(true);
         bindTips(button);
         button.Click.subscribe([this, i] { GLDate_Click(i); });
     }
     for (int i = 0; i <= GLSystem.UBound(); ++i) {
         ctrGraphicalLabelLite& button = GLSystem(i);
-        placeButton(button, 10, i * 35 + 420, 80, captions::gSystemCommands[i]);
+        placeButton(button, places::GLSystem.at(i), captions::gSystemCommands[i]);
         button.setVisible(true);
         bindTips(button);
     }
@@ -125,7 +124,7 @@ void SchoolScreen::BuildSchoolScreen() {
         GLSystem(i).Click.subscribe([this, i] { GLSystemSetting_Click(i); });
     for (int i = 0; i <= GLCommand.UBound(); ++i) {
         ctrGraphicalLabelLite& button = GLCommand(i);
-        placeButton(button, 600, i * 35 + 180, 120, "");
+        placeButton(button, places::GLCommand.at(i), "");
         button.setVisible(false);
         button.MouseMove.subscribe([this, &button](int&, int&, int&, int&) {
             GMSGSchool.Text(context_.status.GetMSGTips(button.Text()));
@@ -136,14 +135,15 @@ void SchoolScreen::BuildSchoolScreen() {
     }
     placeGauges();
 
-    placeButton(GLContract, 600, 300, 120, "");
+    placeButton(GLContract, places::GLContract.at(0), "");
     GLContract.setVisible(false);
     GLContract.Sound.subscribe(playControlSound);
     GLContract.Click.subscribe([this] { GLContract_Click(); });
     GLContract.RightClick.subscribe([this] { GLContract_RightClick(); });
-    placeButton(GLSchoolMenu, 75, 50, 150, captions::kSchoolTitle.name(), kTitleFontSize);
+    placeButton(GLSchoolMenu, places::GLSchoolMenu.at(0), captions::kSchoolTitle.name(),
+                style::kTitleFontSize);
     GLSchoolMenu.Enable(false);
-    placeButton(GLReturnSchool, 100, 560, 150, captions::kBack, kTitleFontSize);
+    placeButton(GLReturnSchool, places::GLReturnSchool.at(0), captions::kBack, style::kTitleFontSize);
     GLReturnSchool.setVisible(false);
 
     placeStatusView();
@@ -154,14 +154,13 @@ void SchoolScreen::BuildSchoolScreen() {
 void SchoolScreen::placeGauges() {
     auto& background = context_.pictures.picSchool.hDC();
     for (int i = 0; i <= GParam.UBound(); ++i) {
-        const int left = (i / 6) * 150 + 50;
-        const int top = (i % 6) * 30 + 360;
+        const screen_layout::Box gaugeBox = places::GParam.at(i);
         GraphicalGraph& gauge = GParam(i);
-        gauge.Move(left, top, 120, 20);
-        gauge.FontSize(12);
+        screen_controls::place(gauge, gaugeBox);
+        gauge.FontSize(style::kTextFontSize);
         gauge.Translucent(false);
         gauge.TransTR(40);
-        gauge.ProgressColor(9);
+        gauge.ProgressColor(style::kGaugeFill);
         gauge.ProgressTR(50);
         gauge.DrawValue(true);
         gauge.EnableMouseOver(true);
@@ -170,20 +169,23 @@ void SchoolScreen::placeGauges() {
         gauge.SelectedSize(2);
         gauge.Max(i >= kFirstFormationGauge ? kFormationMax : 100);
         gauge.Text(std::string(gAbilityNames[static_cast<std::size_t>(i)]));
-        gauge.SetImage(background, static_cast<std::int16_t>(left), static_cast<std::int16_t>(top));
+        gauge.SetImage(background, static_cast<std::int16_t>(gaugeBox.left),
+                       static_cast<std::int16_t>(gaugeBox.top));
         gauge.setVisible(false);
         gauge.GaugeClick.subscribe([this, i](bool& Selected) { GParam_GaugeClick(i, Selected); });
         gauge.Sound.subscribe(playControlSound);
 
+        const screen_layout::Box barBox = places::GExp.at(i);
         GraphicalGraph& bar = GExp(i);
-        bar.Move(left, top + 21, 120, 5);
+        screen_controls::place(bar, barBox);
         bar.FrameSize(0);
         bar.Translucent(false);
         bar.TransTR(40);
-        bar.ProgressColor(9);
+        bar.ProgressColor(style::kGaugeFill);
         bar.ProgressTR(50);
         bar.DrawPercent(true);
-        bar.SetImage(background, static_cast<std::int16_t>(left), static_cast<std::int16_t>(top + 21));
+        bar.SetImage(background, static_cast<std::int16_t>(barBox.left),
+                     static_cast<std::int16_t>(barBox.top));
         bar.setVisible(false);
     }
 }
@@ -193,16 +195,20 @@ void SchoolScreen::placeStatusView() {
 }
 
 void SchoolScreen::placeGrid() {
-    GGSchool.Move(20, 100, GGSchool.Width(), GGSchool.Height());
+    const screen_layout::Box box = places::GGSchool.at(0);
+    screen_controls::place(GGSchool, box);
     GGSchool.SetScrollBarImage(context_.images.GetImageHDC("スクロール"), false);
-    GGSchool.SetBackImage(context_.pictures.picSchool.hDC(), 20, 100);
+    GGSchool.SetBackImage(context_.pictures.picSchool.hDC(), static_cast<std::int16_t>(box.left),
+                          static_cast<std::int16_t>(box.top));
     GGSchool.setVisible(false);
 }
 
 void SchoolScreen::placeMessageBox() {
-    GMSGSchool.Move(550, 360, 245, 230);
-    GMSGSchool.FontColor(kCaptionColour);
-    GMSGSchool.FontSize(12);
-    GMSGSchool.BackImageCopy(context_.pictures.picSchool.hDC(), 550, 360);
+    const screen_layout::Box box = places::GMSGSchool.at(0);
+    screen_controls::place(GMSGSchool, box);
+    GMSGSchool.FontColor(style::kWhite);
+    GMSGSchool.FontSize(style::kTextFontSize);
+    GMSGSchool.BackImageCopy(context_.pictures.picSchool.hDC(), static_cast<std::int16_t>(box.left),
+                             static_cast<std::int16_t>(box.top));
     GMSGSchool.Text(std::string(captions::kWhatToDo));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/screens/control_place.h"
+#include "app/screens/screen_style.h"
 #include "app/shell/dialog_types.h"
 #include "app/shell/form_context.h"
 #include "app/shell/report_window.h"
@@ -84,11 +86,10 @@ class SchoolScreen {
     host::ui::ControlArray<GraphicalGraph> GExp;
 
   private:
-    static constexpr std::int16_t kButtonFontSize = 13;
     // school_screen.cpp
     void placeButtons(host::ui::ControlArray<ctrGraphicalLabelLite>& buttons, int count);
-    void placeButton(ctrGraphicalLabelLite& button, int left, int top, int width, std::string_view text,
-                     std::int16_t fontSize = kButtonFontSize);
+    void placeButton(ctrGraphicalLabelLite& button, const screen_layout::Box& box, std::string_view text,
+                     std::int16_t fontSize = style::kButtonFontSize);
     void placeGauges();
     void placeStatusView();
     void placeGrid();

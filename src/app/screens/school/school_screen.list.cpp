@@ -12,7 +12,7 @@ namespace {
 namespace captions = school_captions;
 
 constexpr std::int16_t kNoSort = -1;
-constexpr std::int16_t kRowHeight = 22;
+constexpr std::int16_t kRowHeight = screen_layout::kGridRowHeight;
 constexpr std::int16_t kStudentRows = 11;
 constexpr std::int16_t kListRows = 20;
 

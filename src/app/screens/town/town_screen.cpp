@@ -2,8 +2,10 @@
 
 #include "app/screens/screen_controls.h"
 
+#include "app/screens/screen_style.h"
 #include "app/screens/status_view.h"
 #include "app/screens/town/town_captions.h"
+#include "app/screens/town/town_layout.h"
 
 #include "grids/flag_scope.h"
 #include "grids/list_grid/grid_settings.h"
@@ -20,12 +22,8 @@ using screen_controls::first;
 using screen_controls::playControlSound;
 
 namespace captions = town_captions;
+namespace places = town_layout;
 
-// White captions on the place buttons and the message box, gold on the action buttons.
-constexpr std::int32_t kWhite = 3;
-constexpr std::int32_t kGold = 1;
-constexpr std::int16_t kButtonFontSize = 13;
-constexpr int kButtonHeight = 25;
 constexpr int kBackToSchool = 6;
 
 } // namespace
@@ -67,19 +65,19 @@ void TownScreen::tip(std::string_view text) {
     GMSGCity.Text(std::string(text));
 }
 
-void TownScreen::placeButton(ctrGraphicalLabelLite& button, int left, int top, int width,
+void TownScreen::placeButton(ctrGraphicalLabelLite& button, const screen_layout::Box& box,
                              std::string_view text, std::int32_t fontColour) {
-    button.Move(left, top, width, kButtonHeight);
+    screen_controls::place(button, box);
     button.FontColor(fontColour);
-    button.FontSize(kButtonFontSize);
+    button.FontSize(style::kButtonFontSize);
     button.Text(std::string(text));
-    button.BackImageCopy(context_.pictures.picCity, static_cast<std::int16_t>(left),
-                         static_cast<std::int16_t>(top));
+    button.BackImageCopy(context_.pictures.picCity, static_cast<std::int16_t>(box.left),
+                         static_cast<std::int16_t>(box.top));
 }
 
 void TownScreen::BuildTownScreen(const std::function<void(std::int16_t)>& setGauge) {
     auto& picCity = context_.pictures.picCity;
-    picCity.Move(0, 0, 800, 600);
+    screen_controls::place(picCity, screen_layout::kScreen);
     context_.images.SetImage(picCity, "町");
     picCity.Refresh();
 
@@ -88,7 +86,7 @@ void TownScreen::BuildTownScreen(const std::function<void(std::int16_t)>& setGau
     setGauge(22);
     for (int i = 0; i <= GLShop.UBound(); ++i) {
         ctrGraphicalLabelLite& button = GLShop(i);
-        placeButton(button, (i % 3) * 200 + 100, (i / 3) * 50 + 150, 150, captions::gPlaces[i], kWhite);
+        placeButton(button, places::GLShop.at(i), captions::gPlaces[i], style::kWhite);
         button.setVisible(true);
         button.Click.subscribe([this, i] { GLShop_Click(i); });
         button.MouseMove.subscribe(
@@ -98,29 +96,33 @@ void TownScreen::BuildTownScreen(const std::function<void(std::int16_t)>& setGau
     }
 
     setGauge(24);
-    placeButton(GLCityMenu, 75, 50, 150, captions::kTown, kWhite);
-    GLCityMenu.FontSize(16);
+    placeButton(GLCityMenu, places::GLCityMenu.at(0), captions::kTown, style::kWhite);
+    GLCityMenu.FontSize(style::kTitleFontSize);
     GLCityMenu.Enable(false);
 
-    GMSGCity.Move(550, 360, 245, 230);
-    GMSGCity.FontColor(kWhite);
-    GMSGCity.FontSize(12);
-    GMSGCity.BackImageCopy(picCity.hDC(), 550, 360);
+    const screen_layout::Box message = places::GMSGCity.at(0);
+    screen_controls::place(GMSGCity, message);
+    GMSGCity.FontColor(style::kWhite);
+    GMSGCity.FontSize(style::kTextFontSize);
+    GMSGCity.BackImageCopy(picCity.hDC(), static_cast<std::int16_t>(message.left),
+                           static_cast<std::int16_t>(message.top));
     tip(captions::kLeavingTown);
 
-    placeButton(GLReturnCity, 100, 560, 150, captions::kBackToTown, kGold);
+    placeButton(GLReturnCity, places::GLReturnCity.at(0), captions::kBackToTown, style::kGold);
     GLReturnCity.setVisible(false);
     setGauge(26);
-    placeButton(GLBuy, 550, 300, 80, mode_word::kBuy, kGold);
-    placeButton(GLSell, 650, 300, 80, mode_word::kSell, kGold);
-    placeButton(GLMultipurpose, 550, 260, 200, "", kGold);
+    placeButton(GLBuy, places::GLBuy.at(0), mode_word::kBuy, style::kGold);
+    placeButton(GLSell, places::GLSell.at(0), mode_word::kSell, style::kGold);
+    placeButton(GLMultipurpose, places::GLMultipurpose.at(0), "", style::kGold);
     for (ctrGraphicalLabelLite* button : {&GLBuy, &GLSell, &GLMultipurpose})
         button->setVisible(false);
     setGauge(28);
 
-    GGShop.Move(50, 100, GGShop.Width(), GGShop.Height());
+    const screen_layout::Box grid = places::GGShop.at(0);
+    screen_controls::place(GGShop, grid);
     GGShop.SetScrollBarImage(context_.images.GetImageHDC("スクロール"), false);
-    GGShop.SetBackImage(picCity.hDC(), 50, 100);
+    GGShop.SetBackImage(picCity.hDC(), static_cast<std::int16_t>(grid.left),
+                        static_cast<std::int16_t>(grid.top));
     GGShop.setVisible(false);
 
     status_view::placeStatusView(GVCity, picCity);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screens/control_place.h"
 #include "app/screens/town/town_place.h"
 #include "app/shell/dialog_types.h"
 #include "app/shell/form_context.h"
@@ -72,7 +73,7 @@ class TownScreen {
 
   private:
     // town_screen.cpp
-    void placeButton(ctrGraphicalLabelLite& button, int left, int top, int width, std::string_view text,
+    void placeButton(ctrGraphicalLabelLite& button, const screen_layout::Box& box, std::string_view text,
                      std::int32_t fontColour);
     void GLShop_Click(int Index);
     void GLReturnCity_Click();

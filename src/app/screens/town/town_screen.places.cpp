@@ -20,7 +20,7 @@ namespace captions = town_captions;
 
 constexpr std::int16_t kNoSort = -1;
 constexpr std::int16_t kVisibleRows = 20;
-constexpr std::int16_t kRowHeight = 22;
+constexpr std::int16_t kRowHeight = screen_layout::kGridRowHeight;
 // The share market opens ordered by shares held, most first.
 constexpr std::int16_t kSharesColumn = 3;
 constexpr std::int32_t kDescending = 1;

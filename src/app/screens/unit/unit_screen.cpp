@@ -2,7 +2,9 @@
 
 #include "app/screens/screen_controls.h"
 
+#include "app/screens/screen_style.h"
 #include "app/screens/unit/unit_captions.h"
+#include "app/screens/unit/unit_layout.h"
 
 #include "grids/columns/gg_ver2_headers.h"
 #include "grids/list_grid/grid_settings.h"
@@ -17,23 +19,11 @@ using screen_controls::first;
 using screen_controls::playControlSound;
 
 namespace captions = unit_captions;
+namespace places = unit_layout;
 
-constexpr std::int32_t kCaptionColour = 3;
-constexpr std::int16_t kButtonFontSize = 13;
-constexpr std::int16_t kTitleFontSize = 16;
-constexpr std::int16_t kMessageFontSize = 12;
-constexpr std::int16_t kGridFontSize = 12;
-constexpr std::int16_t kGridLeft = 20;
-constexpr std::int16_t kGridTop = 60;
 constexpr std::int16_t kGridRows = 11;
-constexpr std::int16_t kRowHeight = 22;
-constexpr std::int16_t kPanelLeft = 20;
-constexpr std::int16_t kPanelTop = 320;
-constexpr std::int16_t kPanelCells = 5;
-constexpr std::int16_t kCellSize = 52;
-constexpr std::int32_t kPanelSelectedColour = 9;
+constexpr std::int16_t kRowHeight = screen_layout::kGridRowHeight;
 constexpr std::int32_t kPanelFrameColour = 108;
-constexpr std::int32_t kPanelTextColour = 1;
 constexpr std::int16_t kNameColumn = 1;
 constexpr int kPresets = 5;
 
@@ -65,14 +55,15 @@ UnitScreen::UnitScreen(FormContext& context)
     if (auto stored = storedGridSettings("GGUnit")) GGUnit.ReadProperties(*stored);
 }
 
-void UnitScreen::placeButton(ctrGraphicalLabelLite& button, int left, int top, int width, int height,
+// White captions on the washed buttons.
+void UnitScreen::placeButton(ctrGraphicalLabelLite& button, const screen_layout::Box& box,
                              const std::string& text) {
-    button.Move(left, top, width, height);
-    button.FontColor(kCaptionColour);
-    button.FontSize(kButtonFontSize);
+    screen_controls::place(button, box);
+    button.FontColor(style::kWhite);
+    button.FontSize(style::kButtonFontSize);
     button.Text(text);
-    button.BackImageCopy(context_.pictures.picUnit, static_cast<std::int16_t>(left),
-                         static_cast<std::int16_t>(top));
+    button.BackImageCopy(context_.pictures.picUnit, static_cast<std::int16_t>(box.left),
+                         static_cast<std::int16_t>(box.top));
     button.setVisible(true);
 }
 
@@ -87,60 +78,67 @@ void UnitScreen::BuildUnitScreen(const std::function<void(std::int16_t)>& setGau
     for (int i = 1; i < 2 * kPresets; ++i)
         GLUnitLoadSave.Load(i);
     setGauge(62);
-    picUnit.Move(0, 0, 800, 600);
+    screen_controls::place(picUnit, screen_layout::kScreen);
     context_.images.SetImage(picUnit, "編成");
     picUnit.Refresh();
 
-    placeButton(GLUnitMenu, 20, 25, 150, 20, "");
-    GLUnitMenu.FontSize(kTitleFontSize);
+    placeButton(GLUnitMenu, places::GLUnitMenu.at(0), "");
+    GLUnitMenu.FontSize(style::kTitleFontSize);
     GLUnitMenu.Enable(false);
-    placeButton(GLUnitLine, 220, 25, 120, 20, std::string(captions::kChooseLine));
-    placeButton(GLUnitLineData, 350, 25, 120, 20, "");
+    placeButton(GLUnitLine, places::GLUnitLine.at(0), std::string(captions::kChooseLine));
+    placeButton(GLUnitLineData, places::GLUnitLineData.at(0), "");
     GLUnitLineData.Enable(false);
     setGauge(63);
     for (int i = 0; i <= GLUnitLoadSave.UBound(); ++i) {
-        placeButton(GLUnitLoadSave(i), 500 + 30 * i, 25, 25, 20, std::string(captions::gPresetButtons[i]));
+        placeButton(GLUnitLoadSave(i), places::GLUnitLoadSave.at(i),
+                    std::string(captions::gPresetButtons[i]));
         if (i == kPresets - 1) setGauge(64);
     }
     setGauge(65);
 
-    GGUnit.Move(kGridLeft, kGridTop, GGUnit.Width(), GGUnit.Height());
+    const screen_layout::Box grid = places::GGUnit.at(0);
+    screen_controls::place(GGUnit, grid);
     GGUnit.MultiSelect(false);
     GGUnit.EnableSort(true);
-    GGUnit.GridFontSize(kGridFontSize);
-    GGUnit.HeaderFontSize(kGridFontSize);
+    GGUnit.GridFontSize(style::kTextFontSize);
+    GGUnit.HeaderFontSize(style::kTextFontSize);
     GGUnit.SetScrollBarImage(context_.images.GetImageHDC("スクロール"), false);
-    GGUnit.SetBackImage(picUnit.hDC(), kGridLeft, kGridTop);
+    GGUnit.SetBackImage(picUnit.hDC(), static_cast<std::int16_t>(grid.left),
+                        static_cast<std::int16_t>(grid.top));
     GGUnit.setVisible(false);
-    GPUnit.Move(kPanelLeft, kPanelTop, kPanelCells * kCellSize, kPanelCells * kCellSize);
+    const screen_layout::Box panel = places::GPUnit.at(0);
+    screen_controls::place(GPUnit, panel);
     GPUnit.FrameFLG(false);
     GPUnit.BorderFLG(false);
-    GPUnit.SelectedColor(kPanelSelectedColour);
+    GPUnit.SelectedColor(style::kGaugeFill);
     GPUnit.FrameColor(kPanelFrameColour);
-    GPUnit.PanelTextColor(kPanelTextColour);
-    GPUnit.SetPanels(kPanelCells, kPanelCells, kCellSize, kCellSize);
-    GPUnit.SetImage(picUnit.hDC(), kPanelLeft, kPanelTop);
+    GPUnit.PanelTextColor(style::kGold);
+    GPUnit.SetPanels(places::kPanelCells, places::kPanelCells, places::kCellSize, places::kCellSize);
+    GPUnit.SetImage(picUnit.hDC(), static_cast<std::int16_t>(panel.left),
+                    static_cast<std::int16_t>(panel.top));
     GPUnit.setVisible(false);
     setGauge(66);
 
     for (int k = 0; k < kSlots; ++k) {
-        placeButton(GLUnitNumber(k), 300, 320 + 35 * k, 35, 25, std::to_string(k + 1));
+        placeButton(GLUnitNumber(k), places::GLUnitNumber.at(k), std::to_string(k + 1));
         GLUnitNumber(k).SelectEnable(true);
-        placeButton(GLUnitData(k), 350, 320 + 35 * k, 120, 25, "");
+        placeButton(GLUnitData(k), places::GLUnitData.at(k), "");
         GLUnitData(k).Enable(false);
     }
-    placeButton(GLUnitItem, 300, 500, 150, 25, std::string(captions::kChooseItem));
-    placeButton(GLUnitItemData, 300, 530, 150, 25, "");
+    placeButton(GLUnitItem, places::GLUnitItem.at(0), std::string(captions::kChooseItem));
+    placeButton(GLUnitItemData, places::GLUnitItemData.at(0), "");
     GLUnitItemData.Enable(false);
     setGauge(67);
 
-    GMSGUnit.Move(550, 360, 245, 230);
-    GMSGUnit.FontColor(kCaptionColour);
-    GMSGUnit.FontSize(kMessageFontSize);
-    GMSGUnit.BackImageCopy(picUnit.hDC(), 550, 360);
+    const screen_layout::Box message = places::GMSGUnit.at(0);
+    screen_controls::place(GMSGUnit, message);
+    GMSGUnit.FontColor(style::kWhite);
+    GMSGUnit.FontSize(style::kTextFontSize);
+    GMSGUnit.BackImageCopy(picUnit.hDC(), static_cast<std::int16_t>(message.left),
+                           static_cast<std::int16_t>(message.top));
     setGauge(68);
     for (int i = 0; i <= GLUnitCommand.UBound(); ++i)
-        placeButton(GLUnitCommand(i), 550 + 130 * i, 320, 110, 25, std::string(captions::gCommands[i]));
+        placeButton(GLUnitCommand(i), places::GLUnitCommand.at(i), std::string(captions::gCommands[i]));
     bindEvents();
 }
 
@@ -280,8 +278,8 @@ void UnitScreen::ResetUnitMembers() {
     for (int k = 0; k < kSlots; ++k)
         GLUnitNumber(k).Selected(false);
     SetUnitGridCheck(selectedName(), false);
-    for (std::int16_t row = 1; row <= kPanelCells; ++row) {
-        for (std::int16_t col = 1; col <= kPanelCells; ++col) {
+    for (std::int16_t row = 1; row <= places::kPanelCells; ++row) {
+        for (std::int16_t col = 1; col <= places::kPanelCells; ++col) {
             GPUnit.SetPanelEnabled(row, col, false);
             GPUnit.SetPanelImage(row, col, nullptr, nullptr);
             GPUnit.PanelSelect(row, col, false);

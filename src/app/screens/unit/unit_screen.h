@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screens/control_place.h"
 #include "app/shell/dialog_types.h"
 #include "app/shell/form_context.h"
 
@@ -88,8 +89,7 @@ class UnitScreen {
 
   private:
     // unit_screen.cpp
-    void placeButton(ctrGraphicalLabelLite& button, int left, int top, int width, int height,
-                     const std::string& text);
+    void placeButton(ctrGraphicalLabelLite& button, const screen_layout::Box& box, const std::string& text);
     void fillMemberGrid(std::int16_t NeedPhysical);
     // The closing steps, the pressed command button's hover dropped.
     void closeScreen(int pressed);

@@ -14,7 +14,7 @@ namespace captions = unit_captions;
 constexpr std::int16_t kPickerLeft = 25;
 constexpr std::int16_t kPickerTop = 60;
 constexpr std::int16_t kPickerRows = 7;
-constexpr std::int16_t kRowHeight = 22;
+constexpr std::int16_t kRowHeight = screen_layout::kGridRowHeight;
 
 } // namespace
 

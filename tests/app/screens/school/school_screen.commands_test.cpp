@@ -1,5 +1,6 @@
 #include "school_list_game.h"
 
+#include "app/screens/school/school_layout.h"
 #include "app/shell/message_types.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@ constexpr const char* kSaturday = "25:4:7";
 // The first day of the camp month.
 constexpr const char* kCampDay = "25:8:1";
 constexpr std::int32_t kRich = 1000000;
+// GLSchool's "依頼".
+constexpr int kQuestItem = 7;
 
 class SchoolCommandTest : public SchoolListGame {
   public:
@@ -479,18 +482,18 @@ TEST_F(SchoolCommandTest, AQuestChosenOpensTheFormationScreenForItsTeam) {
 }
 
 TEST_F(SchoolCommandTest, AQuestIsTakenByClicksAtFixedPointsOfTheWindow) {
-    const auto clickAt = [this](int x, int y) {
-        driver.push(host::ui::InputEvent::move(x, y));
-        driver.click(x, y);
+    const auto clickAt = [this](screen_layout::Point at) {
+        driver.push(host::ui::InputEvent::move(at.x, at.y));
+        driver.click(at.x, at.y);
         main->DoEvents();
     };
     enrolFive();
     setDate(kSaturday);
-    clickAt(375, 262); // 依頼
+    clickAt(school_layout::GLSchool.centre(kQuestItem));
     EXPECT_EQ(data().GetMenu().name(), "依頼");
-    clickAt(105, 133); // the first quest's row
+    clickAt(screen_layout::gridRow(school_layout::GGSchool, 0, screen_layout::kFirstTextX));
     EXPECT_TRUE(list().Checked(0));
-    clickAt(660, 312); // 依頼を受ける
+    clickAt(school_layout::GLContract.centre()); // 依頼を受ける
     EXPECT_EQ(frontScreen(), &control("picUnit"));
     EXPECT_EQ(CTMP().GetDataSingle(scratch_key::kQuestName), list().GetData(0, 1));
 }
