@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 
 class MessageDialog;
@@ -44,6 +45,9 @@ class DialogTypes {
   public:
     // A type registered twice raises std::logic_error.
     void add(std::int32_t messageType, DialogType row);
+    // Once every screen has registered: raises std::logic_error naming each
+    // listed type without a row and each row of a type not listed.
+    void checkComplete(std::span<const std::int32_t> messageTypes) const;
     // The type's row; nullptr for a type without one.
     const DialogType* find(std::int32_t messageType) const;
 

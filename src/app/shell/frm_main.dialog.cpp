@@ -1,6 +1,9 @@
 #include "app/shell/frm_main.h"
 
-// Each screen registers the rows of the message types it opens.
+#include "app/shell/message_types.h"
+
+// Each screen registers the rows of the message types it opens; a message
+// type left without a row, or a row of no message type, stops the start-up.
 void frmMain::registerDialogs() {
     DialogTypes& types = context_->dialogs;
     school_->RegisterDialogs(types, *report_);
@@ -10,6 +13,7 @@ void frmMain::registerDialogs() {
     battle_->RegisterDialogs(types);
     setting_->RegisterDialogs(types, *report_, [this] { title_->ShowTitleAgain(); });
     stories_->RegisterDialogs(types);
+    types.checkComplete(message_type::kAll);
 }
 
 void frmMain::CloseDialog() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The message types that key the modal dialog's opening, confirmation,
@@ -63,6 +64,37 @@ inline constexpr std::int32_t kReturnToTitle = 29;
 // slot, or asked to be confirmed.
 inline constexpr std::int32_t kClassCopyRefused = 30;
 inline constexpr std::int32_t kClassCopyQuestion = 31;
+
+// Every message type above: each has exactly one row in the dialog table.
+inline constexpr std::array kAll{kShares,
+                                 kProcessing,
+                                 kTickets,
+                                 kPointExchange,
+                                 kPermitOffice,
+                                 kItemShop,
+                                 kAdmission,
+                                 kContract,
+                                 kTeacherCancel,
+                                 kUseItem,
+                                 kCourse,
+                                 kNewSponsors,
+                                 kTimetablePicker,
+                                 kTimetableFaults,
+                                 kFormation,
+                                 kTimetableNotFinished,
+                                 kBattleItem,
+                                 kMessageLog,
+                                 kArbeit,
+                                 kTournamentNotice,
+                                 kCamp,
+                                 kBuildingItem,
+                                 kBonus,
+                                 kSave,
+                                 kLoad,
+                                 kOpeningQuestion,
+                                 kReturnToTitle,
+                                 kClassCopyRefused,
+                                 kClassCopyQuestion};
 
 } // namespace message_type
 

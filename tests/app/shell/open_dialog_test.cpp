@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,6 +39,23 @@ TEST_F(OpenDialogTest, ATypeRegisteredTwiceIsRefusedAndItsFirstRowStays) {
     open(kOwnType);
     ASSERT_EQ(screens.dialogs.size(), 1u);
     EXPECT_EQ(screens.dialogs.front().kind, dialog_layout::kQuestion);
+}
+
+TEST_F(OpenDialogTest, ATypeWithoutARowLeavesTheOpenersScreenUsable) {
+    const std::vector<std::pair<const char*, std::function<void()>>> openers = {
+        {"with its row's layout", [this] { open(kOwnType); }},
+        {"with a layout named",
+         [this] {
+             OpenDialogAs(context, kOwnType, dialog_layout::kNotice, pictures.picSchool, "picSchool", "本文",
+                          "OK");
+         }},
+    };
+    for (const auto& [name, opener] : openers) {
+        pictures.picSchool.setEnabled(false);
+        EXPECT_THROW(opener(), std::logic_error) << name;
+        EXPECT_TRUE(pictures.picSchool.Enabled()) << name;
+        EXPECT_FALSE(pictures.picMSG.Visible()) << name;
+    }
 }
 
 } // namespace
