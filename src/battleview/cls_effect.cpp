@@ -8,7 +8,7 @@
 
 #include "host/gdi/blit.h"
 #include "host/gdi/color.h"
-#include "host/gdi/draw_text.h"
+#include "host/gdi/draw_text_over.h"
 #include "host/runtime/convert.h"
 #include "host/runtime/runtime_error.h"
 
@@ -163,13 +163,7 @@ void clsEffect::ImageInit() {
 void clsEffect::drawLabel(std::int32_t top, const std::string& text) {
     DeviceContext& dc = picture().hDC();
     host::gdi::Rect box{370, top, 430, top + 20};
-    auto previousFont = dc.selectFont(statusFont_);
-    const auto previousColour = dc.setTextColor(host::gdi::kWhite);
-    const auto previousMode = dc.setBkMode(host::gdi::BkMode::Transparent);
-    host::gdi::DrawText(dc, text, box, GetDrawTextFlags(2, true, 2));
-    dc.setBkMode(previousMode);
-    dc.setTextColor(previousColour);
-    dc.selectFont(std::move(previousFont));
+    host::gdi::drawTextOver(dc, text, box, GetDrawTextFlags(2, true, 2), statusFont_, host::gdi::kWhite);
 }
 
 void clsEffect::DrawStatus() {
@@ -182,13 +176,7 @@ void clsEffect::DrawStatusValue(std::int32_t x, std::int32_t width, std::int32_t
     DeviceContext& dc = picture().hDC();
     host::gdi::BitBlt(dc, x, y, width, height, background(), x, y, host::gdi::SRCCOPY);
     host::gdi::Rect box{x, y, x + width, y + height};
-    auto previousFont = dc.selectFont(statusFont_);
-    const auto previousColour = dc.setTextColor(host::gdi::kWhite);
-    const auto previousMode = dc.setBkMode(host::gdi::BkMode::Transparent);
-    host::gdi::DrawText(dc, text, box, GetDrawTextFlags(3, true, 2));
-    dc.setBkMode(previousMode);
-    dc.setTextColor(previousColour);
-    dc.selectFont(std::move(previousFont));
+    host::gdi::drawTextOver(dc, text, box, GetDrawTextFlags(3, true, 2), statusFont_, host::gdi::kWhite);
 }
 
 void clsEffect::DrawLeftPhysical(std::int16_t value) {

@@ -5,6 +5,7 @@
 #include "platform/drawing/graphical_controls_props.h"
 
 #include "host/gdi/draw_text.h"
+#include "host/gdi/draw_text_over.h"
 
 #include <memory>
 #include <utility>
@@ -27,13 +28,8 @@ constexpr std::int32_t kTitleColour = 3;
 void drawTextIn(DeviceContext& dc, const std::string& text, host::gdi::Rect box, unsigned format,
                 const std::string& face, std::int32_t points, bool bold, host::gdi::COLORREF colour) {
     const int room = box.right - box.left - 2;
-    auto previousFont = dc.selectFont(CreateFontHandleToFit(points, bold, face, text, room));
-    const host::gdi::COLORREF previousColour = dc.setTextColor(colour);
-    const host::gdi::BkMode previousMode = dc.setBkMode(host::gdi::BkMode::Transparent);
-    host::gdi::DrawText(dc, text, box, format);
-    dc.setBkMode(previousMode);
-    dc.setTextColor(previousColour);
-    dc.selectFont(std::move(previousFont));
+    host::gdi::drawTextOver(dc, text, box, format, CreateFontHandleToFit(points, bold, face, text, room),
+                            colour);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "host/ui/label.h"
 
 #include "host/gdi/draw_text.h"
+#include "host/gdi/draw_text_over.h"
 
 namespace host::ui {
 
@@ -34,15 +35,9 @@ void Label::drawOnto(gdi::DeviceContext& frame, gdi::Point origin) const {
     unsigned format = gdi::DT_WORDBREAK | gdi::DT_EDITCONTROL;
     if (alignment_ == vbRightJustify) format |= gdi::DT_RIGHT;
     if (alignment_ == vbCenter) format |= gdi::DT_CENTER;
-    auto previousFont = frame.selectFont(gdiFont_);
-    auto previousColour = frame.setTextColor(foreColor_);
-    auto previousMode = frame.setBkMode(gdi::BkMode::Transparent);
     gdi::Rect rect{origin.x + Left(), origin.y + Top(), origin.x + Left() + Width(),
                    origin.y + Top() + Height()};
-    gdi::DrawText(frame, caption_, rect, format);
-    frame.setBkMode(previousMode);
-    frame.setTextColor(previousColour);
-    frame.selectFont(std::move(previousFont));
+    gdi::drawTextOver(frame, caption_, rect, format, gdiFont_, foreColor_);
 }
 
 void Label::takeSettingsFrom(const Label& element) {
