@@ -80,16 +80,16 @@ TEST_F(EveryMessageTypeTest, OpensWithItsRowsLayoutAndCloses) {
         const std::string name = "message type " + std::to_string(type);
         SCOPED_TRACE(name);
         const DialogType* row = context.dialogs.find(type);
-        ASSERT_NE(row, nullptr) << name;
+        ASSERT_NE(row, nullptr);
         picSchool().setEnabled(false);
         EXPECT_NO_THROW(
             OpenDialog(context, type, picSchool(), "picSchool", name, std::string(mode_word::kBuy)));
         EXPECT_EQ(context.CTMP.GetMSGType(), type);
-        EXPECT_TRUE(picMSG.Visible()) << name;
-        EXPECT_EQ(ok.Visible(), row->layout != dialog_layout::kNotice) << name;
-        EXPECT_TRUE(cancel.Visible()) << name;
+        EXPECT_TRUE(picMSG.Visible());
+        EXPECT_EQ(ok.Visible(), row->layout != dialog_layout::kNotice);
+        EXPECT_TRUE(cancel.Visible());
         EXPECT_NO_THROW(main->CloseDialog());
-        EXPECT_FALSE(picMSG.Visible()) << name;
+        EXPECT_FALSE(picMSG.Visible());
     }
 }
 
