@@ -1,6 +1,9 @@
 #include "shell_game.h"
 
+#include "app/shell/message_types.h"
 #include "app/shell/open_dialog.h"
+
+#include "state/menu_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 namespace {
 
 using apptest::ShellOfItsOwn;
+using apptest::WatchedGame;
 
 // A message type the test's table is given; none of the game's.
 constexpr std::int32_t kOwnType = 90;
@@ -55,6 +59,37 @@ TEST_F(OpenDialogTest, ATypeWithoutARowLeavesTheOpenersScreenUsable) {
         EXPECT_THROW(opener(), std::logic_error) << name;
         EXPECT_TRUE(pictures.picSchool.Enabled()) << name;
         EXPECT_FALSE(pictures.picMSG.Visible()) << name;
+    }
+}
+
+class EveryMessageTypeTest : public WatchedGame {};
+
+// Every message type of the game opens over the school screen with its
+// row's layout and goes by its closing step.
+TEST_F(EveryMessageTypeTest, OpensWithItsRowsLayoutAndCloses) {
+    FormContext& context = inside().context();
+    auto& picMSG = context.pictures.picMSG;
+    ctrGraphicalLabelLite& ok = button("GLMSGExcute");
+    ctrGraphicalLabelLite& cancel = button("GLMSGCancel");
+    // What the openers of the item shop, the processing shop and a building
+    // leave for their dialogs; the shops' openers buy.
+    context.CTMP.SetDataSingle(scratch_key::kItem, std::string("薬草"));
+    context.CTMP.SetDataSingle(scratch_key::kRecipe, std::string("回復薬"));
+    context.CTMP.SetDataSingle(scratch_key::kBuilding, std::string("図書館"));
+    for (const std::int32_t type : message_type::kAll) {
+        const std::string name = "message type " + std::to_string(type);
+        SCOPED_TRACE(name);
+        const DialogType* row = context.dialogs.find(type);
+        ASSERT_NE(row, nullptr);
+        picSchool().setEnabled(false);
+        EXPECT_NO_THROW(
+            OpenDialog(context, type, picSchool(), "picSchool", name, std::string(mode_word::kBuy)));
+        EXPECT_EQ(context.CTMP.GetMSGType(), type);
+        EXPECT_TRUE(picMSG.Visible());
+        EXPECT_EQ(ok.Visible(), row->layout != dialog_layout::kNotice);
+        EXPECT_TRUE(cancel.Visible());
+        EXPECT_NO_THROW(main->CloseDialog());
+        EXPECT_FALSE(picMSG.Visible());
     }
 }
 
