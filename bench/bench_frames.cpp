@@ -15,7 +15,7 @@
 #include "students/newcomers/cls_create_student_data.h"
 #include "toolkit/ctr_graphical_label_lite.h"
 
-#include "host/sound/null_backend.h"
+#include "host/sound/null_audio_device.h"
 #include "host/sound/sound_library.h"
 #include "host/sys/clock.h"
 #include "host/sys/message_box.h"
@@ -37,13 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using host::runtime::ScopedInstall;
-
-class SilentAudioDevice : public host::sound::AudioDevice {
-  public:
-    std::unique_ptr<host::sound::Backend> open(std::string&) override {
-        return std::make_unique<host::sound::NullBackend>();
-    }
-};
 
 // Every question is answered no.
 class NoAnswers : public host::sys::MessageBoxes {
@@ -148,7 +141,7 @@ class BenchGame {
     ScopedInstall<host::sys::TickClock, host::sys::ManualTickClock> clock{
         host::sys::installedTickClock, std::make_unique<host::sys::ManualTickClock>(1000)};
     ScopedInstall<host::sound::AudioDevice> audio{host::sound::installedAudioDevice,
-                                                  std::make_unique<SilentAudioDevice>()};
+                                                  std::make_unique<host::sound::NullAudioDevice>()};
     ScopedInstall<GameServices, ActingWaits> services{installedServices, std::make_unique<ActingWaits>()};
     host::ui::NullVideoDriver driver;
     std::unique_ptr<frmMain> main;

@@ -9,7 +9,7 @@
 #include "toolkit/ctr_graphical_label_lite.h"
 
 #include "host/gdi/device_context.h"
-#include "host/sound/null_backend.h"
+#include "host/sound/null_audio_device.h"
 #include "host/sound/sound_library.h"
 #include "host/sys/clock.h"
 #include "host/sys/message_box.h"
@@ -30,13 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using host::runtime::ScopedInstall;
-
-class SilentAudioDevice : public host::sound::AudioDevice {
-  public:
-    std::unique_ptr<host::sound::Backend> open(std::string&) override {
-        return std::make_unique<host::sound::NullBackend>();
-    }
-};
 
 // Waits that return at once, letting the benchmark act at each.
 class ActingWaits : public SilentServices {
@@ -80,13 +73,8 @@ class SchoolGame {
     void click(const std::string& name, int index) {
         host::ui::Control* target = findControl(main_->form(), name, index);
         if (!target) throw std::runtime_error("no control " + name);
-        int x = target->Width() / 2;
-        int y = target->Height() / 2;
-        for (host::ui::Control* c = target; c && c != &main_->form(); c = c->Parent()) {
-            x += c->Left();
-            y += c->Top();
-        }
-        driver_.click(x, y);
+        const host::gdi::Point origin = target->originInForm();
+        driver_.click(origin.x + target->Width() / 2, origin.y + target->Height() / 2);
         main_->DoEvents();
     }
     // A new year's list: its action button, then "はい" to the question; the
@@ -122,7 +110,7 @@ class SchoolGame {
     ScopedInstall<host::sys::TickClock, host::sys::ManualTickClock> clock_{
         host::sys::installedTickClock, std::make_unique<host::sys::ManualTickClock>(1000)};
     ScopedInstall<host::sound::AudioDevice> audio_{host::sound::installedAudioDevice,
-                                                   std::make_unique<SilentAudioDevice>()};
+                                                   std::make_unique<host::sound::NullAudioDevice>()};
     ScopedInstall<GameServices, ActingWaits> services_{installedServices, std::make_unique<ActingWaits>()};
     host::sys::ScriptedMessageBoxes boxes_;
     host::ui::NullVideoDriver driver_;

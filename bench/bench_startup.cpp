@@ -4,7 +4,7 @@
 // closed there; closing is not timed.
 #include "app/shell/entry_procedure.h"
 
-#include "host/sound/null_backend.h"
+#include "host/sound/null_audio_device.h"
 #include "host/sound/sound_library.h"
 #include "host/sys/message_box.h"
 #include "host/sys/paths.h"
@@ -22,13 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-class SilentAudioDevice : public host::sound::AudioDevice {
-  public:
-    std::unique_ptr<host::sound::Backend> open(std::string&) override {
-        return std::make_unique<host::sound::NullBackend>();
-    }
-};
 
 bool titleShown(const host::ui::Control& container) {
     for (const host::ui::Control* child : container.children()) {
@@ -66,7 +59,7 @@ void BM_StartToTitle(benchmark::State& state) {
     // The benchmarks live in bench/ of the build folder; Data/ is beside the game.
     fs::create_directory_symlink(host::sys::programFolder().parent_path() / "Data", folder / "Data");
     ScopedInstall installed(host::sys::installedProgramFolder, std::make_unique<fs::path>(folder));
-    ScopedInstall audio(host::sound::installedAudioDevice, std::make_unique<SilentAudioDevice>());
+    ScopedInstall audio(host::sound::installedAudioDevice, std::make_unique<host::sound::NullAudioDevice>());
     host::sys::ScriptedMessageBoxes boxes;
     for (auto _ : state) {
         const host::ui::Form* form = nullptr;

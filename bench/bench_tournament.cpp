@@ -17,7 +17,7 @@
 #include "students/newcomers/cls_create_student_data.h"
 
 #include "host/runtime/strings.h"
-#include "host/sound/null_backend.h"
+#include "host/sound/null_audio_device.h"
 #include "host/sound/sound_library.h"
 #include "host/sys/clock.h"
 #include "host/sys/message_box.h"
@@ -35,13 +35,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class SilentAudioDevice : public host::sound::AudioDevice {
-  public:
-    std::unique_ptr<host::sound::Backend> open(std::string&) override {
-        return std::make_unique<host::sound::NullBackend>();
-    }
-};
 
 // No waits: each notice is clicked away at its first poll.
 class ClickingServices : public SilentServices {
@@ -77,7 +70,8 @@ void BM_TournamentOfEight(benchmark::State& state) {
     fs::create_directory_symlink(host::sys::programFolder().parent_path() / "Data", folder / "Data");
     {
         ScopedInstall installed(host::sys::installedProgramFolder, std::make_unique<fs::path>(folder));
-        ScopedInstall audio(host::sound::installedAudioDevice, std::make_unique<SilentAudioDevice>());
+        ScopedInstall audio(host::sound::installedAudioDevice,
+                            std::make_unique<host::sound::NullAudioDevice>());
         ScopedInstall<host::sys::TickClock, host::sys::ManualTickClock> clock(
             host::sys::installedTickClock, std::make_unique<host::sys::ManualTickClock>(1000));
         ScopedInstall<GameServices, ClickingServices> services(installedServices,

@@ -8,7 +8,7 @@
 #include "state/facade/student_facade.h"
 #include "state/menu_keys.h"
 
-#include "grids/columns/gg_ver2_headers.h"
+#include "grids/list_grid/fill_grid_rows.h"
 
 #include "host/runtime/convert.h"
 
@@ -139,18 +139,7 @@ void MessageDialog::placeGrid(std::int16_t left, bool multiSelect, const std::st
     GGMSG.Move(left, kGridTop, GGMSG.Width(), GGMSG.Height());
     GGMSG.MultiSelect(multiSelect);
     GGMSG.SetBackImage(picMSG.hDC(), left, kGridTop);
-    GGMSG.SetGrid(GGVer2Headers().GetHeaders(setName), visibleRows,
-                  static_cast<std::int16_t>(rows.count() - 1),
-                  static_cast<std::int16_t>(GGVer2Headers().GetHeaderCols(setName) - 1), 0);
-    std::int16_t r = 0;
-    for (const clsGetGridData& row : rows) {
-        GGMSG.Row(r);
-        for (std::int16_t c = 0; c <= row.Cols(); ++c) {
-            GGMSG.Col(c);
-            GGMSG.Value(row.Data(c));
-        }
-        ++r;
-    }
+    fillGridRows(GGMSG, setName, visibleRows, 0, rows);
     GGMSG.Paint(-1, 0);
     GGMSG.setVisible(true);
 }

@@ -5,7 +5,7 @@
 #include "app/shell/message_types.h"
 #include "app/shell/open_dialog.h"
 
-#include "grids/columns/gg_ver2_headers.h"
+#include "grids/list_grid/fill_grid_rows.h"
 #include "platform/services/game_services.h"
 #include "state/facade/save_facade.h"
 
@@ -33,18 +33,7 @@ void SettingScreen::ShowSaveLoadList(const std::string& Caption, bool returnScho
     showRows(false);
 
     const auto rows = context_.saves.GetSaveData();
-    GGSetting.SetGrid(GGVer2Headers().GetHeaders(kSaveColumns), kVisibleRows,
-                      static_cast<std::int16_t>(rows.count() - 1),
-                      static_cast<std::int16_t>(GGVer2Headers().GetHeaderCols(kSaveColumns) - 1), kRowHeight);
-    std::int16_t r = 0;
-    for (const clsGetGridData& row : rows) {
-        GGSetting.Row(r);
-        for (std::int16_t c = 0; c <= row.Cols(); ++c) {
-            GGSetting.Col(c);
-            GGSetting.Value(row.Data(c));
-        }
-        ++r;
-    }
+    fillGridRows(GGSetting, kSaveColumns, kVisibleRows, kRowHeight, rows);
     GGSetting.Paint(-1, 0);
     GGSetting.setVisible(true);
 

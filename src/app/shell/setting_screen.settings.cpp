@@ -3,6 +3,7 @@
 #include "app/shell/settings_file.h"
 
 #include "platform/sound/mng_sound.h"
+#include "platform/sound/sound_names.h"
 #include "state/facade/status_facade.h"
 
 #include "host/runtime/convert.h"
@@ -107,5 +108,5 @@ void SettingScreen::showToggleText(int Index) {
 }
 
 void SettingScreen::GLSettingPlay_Click() {
-    MngSound().SoundPlay("coin05");
+    MngSound().SoundPlay(sound_name::kCoin);
 }

@@ -94,7 +94,7 @@ class MonkeyGame : public testing::Test {
         host::sys::installedWallClock,
         std::make_unique<host::sys::ManualWallClock>(std::chrono::system_clock::time_point{})};
     host::runtime::ScopedInstall<host::sound::AudioDevice> audio{
-        host::sound::installedAudioDevice, std::make_unique<apptest::SilentAudioDevice>()};
+        host::sound::installedAudioDevice, std::make_unique<host::sound::NullAudioDevice>()};
 };
 
 // How far the run came, in one line.

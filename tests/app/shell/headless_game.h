@@ -9,7 +9,7 @@
 #include "toolkit/ctr_graphical_label_lite.h"
 
 #include "host/gdi/picture.h"
-#include "host/sound/null_backend.h"
+#include "host/sound/null_audio_device.h"
 #include "host/sound/sound_library.h"
 #include "host/sys/clock.h"
 #include "host/sys/message_box.h"
@@ -31,14 +31,6 @@ inline host::ui::Control& controlNamed(host::ui::Control& container, const std::
     if (!found) throw std::runtime_error("no control " + name);
     return *found;
 }
-
-// The audio device of a machine without sound: what the game plays is kept.
-class SilentAudioDevice : public host::sound::AudioDevice {
-  public:
-    std::unique_ptr<host::sound::Backend> open(std::string&) override {
-        return std::make_unique<host::sound::NullBackend>();
-    }
-};
 
 // A null window that lets a test look at the form each time the game has
 // handled the input so far and lets its messages flow. The virtual clock
@@ -66,13 +58,8 @@ class WatchedWindow : public host::ui::NullVideoDriver {
 
 // Clicks the middle of a control of the window.
 inline void clickControl(WatchedWindow& window, host::ui::Control& target) {
-    int x = target.Width() / 2;
-    int y = target.Height() / 2;
-    for (host::ui::Control* c = &target; c && c != window.form; c = c->Parent()) {
-        x += c->Left();
-        y += c->Top();
-    }
-    window.click(x, y);
+    const host::gdi::Point origin = target.originInForm();
+    window.click(origin.x + target.Width() / 2, origin.y + target.Height() / 2);
 }
 
 inline const std::string& schoolScreenTitle(host::ui::Form& form) {
@@ -152,8 +139,8 @@ class HeadlessGame : public testing::Test {
     ProgramFolder folder;
     host::runtime::ScopedInstall<host::sys::TickClock, host::sys::ManualTickClock> clock{
         host::sys::installedTickClock, std::make_unique<host::sys::ManualTickClock>(1000)};
-    host::runtime::ScopedInstall<host::sound::AudioDevice> audio{host::sound::installedAudioDevice,
-                                                                 std::make_unique<SilentAudioDevice>()};
+    host::runtime::ScopedInstall<host::sound::AudioDevice> audio{
+        host::sound::installedAudioDevice, std::make_unique<host::sound::NullAudioDevice>()};
     host::sys::ScriptedMessageBoxes boxes;
     // The pictures decoded by the games this test program started before.
     std::shared_ptr<KeptImageRecords> keptImages = sharedDecodedImages();

@@ -69,7 +69,7 @@ class MessageDialogTest : public SchoolGame {
             if (call.action == host::sound::NullBackend::Action::PlayOnce) ids.push_back(call.id);
         return ids;
     }
-    host::sound::NullBackend& audioBackend() { return *audio->backend; }
+    host::sound::NullBackend& audioBackend() { return *audio->opened(); }
 };
 
 // What a layout shows; an empty caption stands for a hidden button.

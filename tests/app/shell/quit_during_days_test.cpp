@@ -18,13 +18,7 @@ void clickOn(WatchedWindow& window, const std::string& name, int index = 0) {
     host::ui::Control* target = nullptr;
     for (host::ui::Control* c : controlNamed(*window.form, name).Parent()->children())
         if (c->Name() == name && (c->Index() == index || (index == 0 && c->Index() < 0))) target = c;
-    int x = target->Width() / 2;
-    int y = target->Height() / 2;
-    for (host::ui::Control* c = target; c && c != window.form; c = c->Parent()) {
-        x += c->Left();
-        y += c->Top();
-    }
-    window.click(x, y);
+    apptest::clickControl(window, *target);
 }
 
 class QuitDuringDaysTest : public HeadlessGame {};

@@ -4,7 +4,7 @@
 #include "app/shell/message_types.h"
 #include "app/shell/open_dialog.h"
 
-#include "grids/columns/gg_ver2_headers.h"
+#include "grids/list_grid/fill_grid_rows.h"
 #include "state/facade/status_facade.h"
 #include "state/facade/timetable_facade.h"
 #include "students/lessons/cls_class_schedule.h"
@@ -71,17 +71,7 @@ void ClassScreen::FillClassPickerGrid(ctrGraphicalGridVer2& GGMSG) {
     GGMSG.MultiSelect(false);
     GGMSG.Move(kGridLeft, kGridTop, GGMSG.Width(), GGMSG.Height());
     GGMSG.SetBackImage(context_.pictures.picMSG.hDC(), kGridLeft, kGridTop);
-    GGMSG.SetGrid(GGVer2Headers().GetHeaders(set), kVisibleRows, static_cast<std::int16_t>(rows->count() - 1),
-                  static_cast<std::int16_t>(GGVer2Headers().GetHeaderCols(set) - 1), kRowHeight);
-    std::int16_t r = 0;
-    for (const clsGetGridData& row : *rows) {
-        GGMSG.Row(r);
-        for (std::int16_t c = 0; c <= row.Cols(); ++c) {
-            GGMSG.Col(c);
-            GGMSG.Value(row.Data(c));
-        }
-        ++r;
-    }
+    fillGridRows(GGMSG, set, kVisibleRows, kRowHeight, *rows);
     GGMSG.Paint(-1, 0);
     GGMSG.setVisible(true);
 }

@@ -2,7 +2,7 @@
 
 #include "app/screens/class/class_captions.h"
 
-#include "grids/columns/gg_ver2_headers.h"
+#include "grids/list_grid/fill_grid_rows.h"
 #include "state/facade/school_list_facade.h"
 #include "state/facade/timetable_facade.h"
 #include "students/lessons/cls_class_schedule.h"
@@ -62,18 +62,7 @@ void ClassScreen::ShowClassSlotDetail(std::int16_t Slot) {
     }
 
     const host::runtime::Collection<clsGetGridData> rows = CTMP.GetClass(Slot, facts_);
-    GGClass.SetGrid(GGVer2Headers().GetHeaders(kListColumns), kVisibleRows,
-                    static_cast<std::int16_t>(rows.count() - 1),
-                    static_cast<std::int16_t>(GGVer2Headers().GetHeaderCols(kListColumns) - 1), kRowHeight);
-    std::int16_t r = 0;
-    for (const clsGetGridData& row : rows) {
-        GGClass.Row(r);
-        for (std::int16_t c = 0; c <= row.Cols(); ++c) {
-            GGClass.Col(c);
-            GGClass.Value(row.Data(c));
-        }
-        ++r;
-    }
+    fillGridRows(GGClass, kListColumns, kVisibleRows, kRowHeight, rows);
     GGClass.Paint(-1, 0);
     GGClass.setVisible(true);
 

@@ -4,6 +4,7 @@
 
 #include "grids/columns/gg_ver2_headers.h"
 #include "grids/flag_scope.h"
+#include "grids/list_grid/fill_grid_rows.h"
 #include "state/facade/school_list_facade.h"
 #include "state/facade/status_facade.h"
 
@@ -97,19 +98,7 @@ bool SchoolScreen::FillSchoolGrid(const std::string& Caption, std::int16_t SortC
         return false;
     }
     const std::string name = context_.status.GetGGHeaderName();
-    const std::int16_t cols = GGVer2Headers().GetHeaderCols(name);
-    GGSchool.SetGrid(GGVer2Headers().GetHeaders(name), VisibleRows,
-                     static_cast<std::int16_t>(rows->count() - 1), static_cast<std::int16_t>(cols - 1),
-                     kRowHeight);
-    std::int16_t r = 0;
-    for (const clsGetGridData& row : *rows) {
-        GGSchool.Row(r);
-        for (std::int16_t c = 0; c <= row.Cols(); ++c) {
-            GGSchool.Col(c);
-            GGSchool.Value(row.Data(c));
-        }
-        ++r;
-    }
+    fillGridRows(GGSchool, name, VisibleRows, kRowHeight, *rows);
     GGSchool.Paint(SortColumn, SortType);
     GGSchool.setVisible(true);
     return true;

@@ -79,9 +79,6 @@ class TownScreen {
     void GLReturnCity_Click();
     void tip(std::string_view text);
     // town_screen.places.cpp
-    void fillGrid(const std::string& setName, std::int16_t rowCount,
-                  const std::function<std::string(std::int16_t row, std::int16_t col)>& cell,
-                  const std::function<std::int16_t(std::int16_t row)>& lastCol);
     void GGShop_RowSelect(std::int16_t Row);
     void GGShop_MouseSelect(std::int16_t Row);
     void GGShop_CheckRowChange(std::int16_t NewRow);

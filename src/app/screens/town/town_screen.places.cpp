@@ -3,16 +3,14 @@
 #include "app/screens/town/town_captions.h"
 
 #include "economy/companies/cls_get_company.h"
-#include "grids/columns/gg_ver2_headers.h"
 #include "grids/flag_scope.h"
+#include "grids/list_grid/fill_grid_rows.h"
 #include "state/facade/item_facade.h"
 #include "state/facade/school_list_facade.h"
 #include "state/facade/status_facade.h"
 #include "state/facade/stock_facade.h"
 
 #include "host/runtime/convert.h"
-
-#include <vector>
 
 namespace {
 
@@ -61,32 +59,12 @@ void TownScreen::EnterTownPlace() {
     GVCity.RePaint();
 }
 
-// Lays GGShop out for the rows of a column set and shows it; no rows leave
-// it empty and hidden, so nothing of an earlier list can be acted on.
-void TownScreen::fillGrid(const std::string& setName, std::int16_t rowCount,
-                          const std::function<std::string(std::int16_t row, std::int16_t col)>& cell,
-                          const std::function<std::int16_t(std::int16_t row)>& lastCol) {
-    GGShop.SetGrid(GGVer2Headers().GetHeaders(setName), kVisibleRows, static_cast<std::int16_t>(rowCount - 1),
-                   static_cast<std::int16_t>(GGVer2Headers().GetHeaderCols(setName) - 1), kRowHeight);
-    for (std::int16_t r = 0; r < rowCount; ++r) {
-        GGShop.Row(r);
-        for (std::int16_t c = 0; c <= lastCol(r); ++c) {
-            GGShop.Col(c);
-            GGShop.Value(cell(r, c));
-        }
-    }
-}
-
+// The market's and the shops' lists: no rows leave GGShop empty and hidden,
+// so nothing of an earlier list can be acted on.
 void TownScreen::FillCompanyGrid() {
     const auto rows = context_.stocks.GetCompanyData();
-    std::vector<const clsGetCompany*> companies;
-    for (const clsGetCompany& row : rows)
-        companies.push_back(&row);
-    fillGrid(
-        "Company", static_cast<std::int16_t>(companies.size()),
-        [&](std::int16_t r, std::int16_t c) { return companies[static_cast<std::size_t>(r)]->GetData(c); },
-        [&](std::int16_t r) { return companies[static_cast<std::size_t>(r)]->Cols(); });
-    if (companies.empty()) {
+    fillGridRows(GGShop, "Company", kVisibleRows, kRowHeight, rows, &clsGetCompany::GetData);
+    if (rows.count() == 0) {
         GGShop.setVisible(false);
         return;
     }
@@ -98,15 +76,10 @@ bool TownScreen::FillShopGrid(std::int16_t SortCol, std::int32_t SortType) {
     if (shopFillRunning_) return false;
     const FlagScope running(shopFillRunning_);
     const auto rows = context_.lists.GetGridData(GLMultipurpose.Text());
-    std::vector<const clsGetGridData*> lines;
-    if (rows)
-        for (const clsGetGridData& row : *rows)
-            lines.push_back(&row);
-    fillGrid(
-        std::string(context_.status.GetMenu().name()), static_cast<std::int16_t>(lines.size()),
-        [&](std::int16_t r, std::int16_t c) { return lines[static_cast<std::size_t>(r)]->Data(c); },
-        [&](std::int16_t r) { return lines[static_cast<std::size_t>(r)]->Cols(); });
-    if (lines.empty()) {
+    const host::runtime::Collection<clsGetGridData> none;
+    fillGridRows(GGShop, std::string(context_.status.GetMenu().name()), kVisibleRows, kRowHeight,
+                 rows ? *rows : none);
+    if (!rows || rows->count() == 0) {
         GGShop.setVisible(false);
         return false;
     }

@@ -6,7 +6,7 @@
 #include "app/screens/unit/unit_captions.h"
 #include "app/screens/unit/unit_layout.h"
 
-#include "grids/columns/gg_ver2_headers.h"
+#include "grids/list_grid/fill_grid_rows.h"
 #include "grids/list_grid/grid_settings.h"
 #include "platform/sound/mng_sound.h"
 #include "state/facade/unit_facade.h"
@@ -229,17 +229,7 @@ void UnitScreen::fillMemberGrid(std::int16_t NeedPhysical) {
     const auto rows = context_.units.GetEnableUnitMember(NeedPhysical);
     context_.CTMP.SetDataSingle(scratch_key::kNeedPhysical, NeedPhysical);
     const std::string set(captions::kMemberColumns);
-    GGUnit.SetGrid(GGVer2Headers().GetHeaders(set), kGridRows, static_cast<std::int16_t>(rows.count() - 1),
-                   static_cast<std::int16_t>(GGVer2Headers().GetHeaderCols(set) - 1), kRowHeight);
-    std::int16_t r = 0;
-    for (const clsGetGridData& row : rows) {
-        GGUnit.Row(r);
-        for (std::int16_t c = 0; c <= row.Cols(); ++c) {
-            GGUnit.Col(c);
-            GGUnit.Value(row.Data(c));
-        }
-        ++r;
-    }
+    fillGridRows(GGUnit, set, kGridRows, kRowHeight, rows);
     GGUnit.Paint(-1, 0);
     GGUnit.setVisible(true);
 }

@@ -4,7 +4,7 @@
 #include "app/shell/message_types.h"
 #include "app/shell/open_dialog.h"
 
-#include "grids/columns/gg_ver2_headers.h"
+#include "grids/list_grid/fill_grid_rows.h"
 #include "state/facade/unit_facade.h"
 
 namespace {
@@ -54,18 +54,7 @@ void UnitScreen::fillPickerGrid(ctrGraphicalGridVer2& GGMSG, const std::string& 
     GGMSG.MultiSelect(false);
     GGMSG.Move(kPickerLeft, kPickerTop, GGMSG.Width(), GGMSG.Height());
     GGMSG.SetBackImage(context_.pictures.picMSG.hDC(), kPickerLeft, kPickerTop);
-    GGMSG.SetGrid(GGVer2Headers().GetHeaders(setName), kPickerRows,
-                  static_cast<std::int16_t>(rows.count() - 1),
-                  static_cast<std::int16_t>(GGVer2Headers().GetHeaderCols(setName) - 1), kRowHeight);
-    std::int16_t r = 0;
-    for (const clsGetGridData& row : rows) {
-        GGMSG.Row(r);
-        for (std::int16_t c = 0; c <= row.Cols(); ++c) {
-            GGMSG.Col(c);
-            GGMSG.Value(row.Data(c));
-        }
-        ++r;
-    }
+    fillGridRows(GGMSG, setName, kPickerRows, kRowHeight, rows);
     GGMSG.Paint(-1, 0);
     GGMSG.setVisible(true);
 }

@@ -10,20 +10,11 @@
 
 namespace {
 
+using apptest::clickControl;
 using apptest::controlNamed;
 using apptest::HeadlessGame;
 using apptest::NewYearLists;
 using apptest::WatchedWindow;
-
-void clickOn(WatchedWindow& window, host::ui::Control& target) {
-    int x = target.Width() / 2;
-    int y = target.Height() / 2;
-    for (host::ui::Control* c = &target; c && c != window.form; c = c->Parent()) {
-        x += c->Left();
-        y += c->Top();
-    }
-    window.click(x, y);
-}
 
 // Five new students sent on a quest that always meets its monster.
 void sendTeamToTheSlimes() {
@@ -55,14 +46,14 @@ TEST_F(QuitDuringBattleTest, ClosingTheWindowInAQuestBattleEndsTheGameOnceWithIt
         switch (phase) {
         case Phase::Title:
             if (!start || !start->Visible()) return;
-            clickOn(window, *start);
+            clickControl(window, *start);
             phase = Phase::School;
             return;
         case Phase::School: {
             if (lists.answer(window)) return;
             // No opening.
             if (controlNamed(*window.form, "picMSG").Visible()) {
-                clickOn(window, controlNamed(*window.form, "GLMSGCancel"));
+                clickControl(window, controlNamed(*window.form, "GLMSGCancel"));
                 return;
             }
             if (!apptest::atSchoolMainMenu(*window.form)) return;
@@ -70,7 +61,7 @@ TEST_F(QuitDuringBattleTest, ClosingTheWindowInAQuestBattleEndsTheGameOnceWithIt
             host::ui::Control* nextDay = nullptr;
             for (host::ui::Control* c : picSchool.children())
                 if (c->Name() == "GLDate" && c->Index() == 1) nextDay = c;
-            clickOn(window, *nextDay);
+            clickControl(window, *nextDay);
             phase = Phase::Day;
             return;
         }

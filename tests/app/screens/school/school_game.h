@@ -15,7 +15,7 @@
 #include "students/newcomers/cls_create_student_data.h"
 
 #include "host/gdi/picture.h"
-#include "host/sound/null_backend.h"
+#include "host/sound/null_audio_device.h"
 #include "host/sound/sound_library.h"
 #include "host/sys/clock.h"
 #include "host/sys/message_box.h"
@@ -33,18 +33,6 @@
 #include <vector>
 
 namespace schooltest {
-
-// The audio device of a machine without sound; what the game plays is kept
-// by the backend.
-class SilentAudioDevice : public host::sound::AudioDevice {
-  public:
-    std::unique_ptr<host::sound::Backend> open(std::string&) override {
-        auto opened = std::make_unique<host::sound::NullBackend>();
-        backend = opened.get();
-        return opened;
-    }
-    host::sound::NullBackend* backend = nullptr;
-};
 
 using apptest::findControl;
 
@@ -96,13 +84,8 @@ class SchoolGame : public testing::Test {
     // Clicks the middle of a control as the player would and lets the game handle it.
     void click(const std::string& name, int index = 0) {
         host::ui::Control& target = control(name, index);
-        int x = target.Width() / 2;
-        int y = target.Height() / 2;
-        for (host::ui::Control* c = &target; c && c != &main->form(); c = c->Parent()) {
-            x += c->Left();
-            y += c->Top();
-        }
-        driver.click(x, y);
+        const host::gdi::Point origin = target.originInForm();
+        driver.click(origin.x + target.Width() / 2, origin.y + target.Height() / 2);
         main->DoEvents();
     }
 
@@ -112,13 +95,8 @@ class SchoolGame : public testing::Test {
         if (row < grid.TopRow() || slot >= grid.ShownSlots())
             throw std::runtime_error("row " + std::to_string(row) + " is not on screen");
         const host::gdi::Rect cell = grid.SlotRect(static_cast<std::int16_t>(slot), 1);
-        int x = (cell.left + cell.right) / 2;
-        int y = (cell.top + cell.bottom) / 2;
-        for (host::ui::Control* c = &grid; c && c != &main->form(); c = c->Parent()) {
-            x += c->Left();
-            y += c->Top();
-        }
-        return {x, y};
+        const host::gdi::Point origin = grid.originInForm();
+        return {origin.x + (cell.left + cell.right) / 2, origin.y + (cell.top + cell.bottom) / 2};
     }
     // A new year's list ("新入生" or "新規スポンサー") is on show.
     bool newYearListOpen() {
@@ -183,8 +161,8 @@ class SchoolGame : public testing::Test {
     apptest::ProgramFolder folder;
     host::runtime::ScopedInstall<host::sys::TickClock, host::sys::ManualTickClock> clock{
         host::sys::installedTickClock, std::make_unique<host::sys::ManualTickClock>(1000)};
-    host::runtime::ScopedInstall<host::sound::AudioDevice, SilentAudioDevice> audio{
-        host::sound::installedAudioDevice, std::make_unique<SilentAudioDevice>()};
+    host::runtime::ScopedInstall<host::sound::AudioDevice, host::sound::NullAudioDevice> audio{
+        host::sound::installedAudioDevice, std::make_unique<host::sound::NullAudioDevice>()};
     host::runtime::ScopedInstall<GameServices, WatchedWaits> services{installedServices,
                                                                       std::make_unique<WatchedWaits>()};
     host::sys::ScriptedMessageBoxes boxes;

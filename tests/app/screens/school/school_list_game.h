@@ -43,13 +43,8 @@ class SchoolListGame : public SchoolGame {
     // The point of the form in the middle of the control.
     std::pair<int, int> centreOf(const std::string& name) {
         host::ui::Control& target = control(name);
-        int x = target.Width() / 2;
-        int y = target.Height() / 2;
-        for (host::ui::Control* c = &target; c && c != &main->form(); c = c->Parent()) {
-            x += c->Left();
-            y += c->Top();
-        }
-        return {x, y};
+        const host::gdi::Point origin = target.originInForm();
+        return {origin.x + target.Width() / 2, origin.y + target.Height() / 2};
     }
     void rightClick(const std::string& name) {
         const auto [x, y] = centreOf(name);

@@ -53,13 +53,7 @@ class TownGame : public schooltest::SchoolGame {
     void clickRow(ctrGraphicalGridVer2& grid, std::int16_t row) {
         const int slot = grid.HeaderRows() + row - grid.TopRow();
         if (row >= grid.TopRow() && slot < grid.ShownSlots()) {
-            const host::gdi::Rect cell = grid.SlotRect(static_cast<std::int16_t>(slot), 1);
-            int x = (cell.left + cell.right) / 2;
-            int y = (cell.top + cell.bottom) / 2;
-            for (host::ui::Control* c = &grid; c && c != &main->form(); c = c->Parent()) {
-                x += c->Left();
-                y += c->Top();
-            }
+            const auto [x, y] = rowPoint(grid, row);
             // On its way the pointer leaves the button that holds it.
             driver.push(host::ui::InputEvent::move(x, y));
             driver.click(x, y);

@@ -410,12 +410,9 @@ TEST_F(TownScreenTest, WithOneTicketAClickRightOfTheSliderThumbChoosesItAndTheEx
     ASSERT_EQ(slider().Max(), 1);
     ASSERT_EQ(slider().Value(), 0);
     // A little right of the thumb, far from the track's end.
-    int x = slider().thumbPosition() + slider().SliderWidth() + 30;
-    int y = slider().Height() / 2;
-    for (host::ui::Control* c = &slider(); c && c != &main->form(); c = c->Parent()) {
-        x += c->Left();
-        y += c->Top();
-    }
+    const host::gdi::Point origin = slider().originInForm();
+    const int x = origin.x + slider().thumbPosition() + slider().SliderWidth() + 30;
+    const int y = origin.y + slider().Height() / 2;
     driver.push(host::ui::InputEvent::move(x, y));
     driver.click(x, y);
     main->DoEvents();

@@ -68,11 +68,8 @@ class UnitGame : public schooltest::SchoolGame {
     }
     // The point of a form control's local point.
     std::pair<int, int> onForm(host::ui::Control& target, int x, int y) {
-        for (host::ui::Control* c = &target; c && c != &main->form(); c = c->Parent()) {
-            x += c->Left();
-            y += c->Top();
-        }
-        return {x, y};
+        const host::gdi::Point origin = target.originInForm();
+        return {origin.x + x, origin.y + y};
     }
     void moveTo(int x, int y) {
         driver.push(host::ui::InputEvent::move(x, y));
