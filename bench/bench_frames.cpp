@@ -4,9 +4,9 @@
 // the null window; the game's waits return at once, so only the work is timed.
 #include "support/facade_managers.h"
 
-#include "app/shell/frm_main.h"
-#include "app/shell/globals.h"
+#include "app/shell/form/frm_main.h"
 #include "app/shell/main_form_inside.h"
+#include "app/shell/startup/globals.h"
 #include "grids/list_grid/ctr_graphical_grid_ver2.h"
 #include "platform/rules/mdl_zrd_func.h"
 #include "platform/services/silent_services.h"

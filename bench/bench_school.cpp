@@ -1,8 +1,8 @@
 // The school screen of a new game on the null window: a click on a main-menu
 // item until the next composed frame (the list filled and drawn), and the
 // status panel's refresh.
-#include "app/shell/frm_main.h"
-#include "app/shell/globals.h"
+#include "app/shell/form/frm_main.h"
+#include "app/shell/startup/globals.h"
 
 #include "platform/rules/mdl_zrd_func.h"
 #include "platform/services/silent_services.h"

@@ -2,7 +2,7 @@
 // silent sound, from its call to the first flow of messages that finds the
 // title's buttons shown (master data, both archives, layout). The window is
 // closed there; closing is not timed.
-#include "app/shell/entry_procedure.h"
+#include "app/shell/startup/entry_procedure.h"
 
 #include "host/sound/null_audio_device.h"
 #include "host/sound/sound_library.h"

@@ -3,9 +3,9 @@
 #include "support/facade_managers.h"
 
 #include "app/screens/battle/battle_screen.h"
-#include "app/shell/frm_main.h"
-#include "app/shell/globals.h"
-#include "app/shell/screen_pictures.h"
+#include "app/shell/form/frm_main.h"
+#include "app/shell/form/screen_pictures.h"
+#include "app/shell/startup/globals.h"
 
 #include "battleview/battle_driver.h"
 #include "platform/graphics/images.h"

@@ -1,4 +1,4 @@
-#include "app/shell/entry_procedure.h"
+#include "app/shell/startup/entry_procedure.h"
 #include "devtools/hidden_test_buttons.h"
 
 #include "host/sdl/sdl_message_boxes.h"

@@ -1,7 +1,7 @@
 // Compiled by the build's tests, not linked: with PROBE 0 values are stored
 // and read under named keys; each other PROBE is a key that is not named in
 // scratch_key, or a read as another type, which must not compile.
-#include "app/shell/cls_tmp_data.h"
+#include "app/shell/scratch/cls_tmp_data.h"
 
 void probe(clsTMPData& CTMP) {
 #if PROBE == 0

@@ -5,7 +5,7 @@
 #include "planned_steps.h"
 #include "save_round_trip.h"
 
-#include "app/shell/entry_procedure.h"
+#include "app/shell/startup/entry_procedure.h"
 #include "battle/battle_codes.h"
 #include "battleview/battle_driver.h"
 #include "state/g_data.h"

@@ -8,9 +8,9 @@
 #include "app/screens/school/school_layout.h"
 #include "app/screens/town/town_layout.h"
 #include "app/screens/unit/unit_layout.h"
-#include "app/shell/message_dialog_layout.h"
-#include "app/shell/setting_layout.h"
-#include "app/shell/title_layout.h"
+#include "app/shell/dialog/message_dialog_layout.h"
+#include "app/shell/settings/setting_layout.h"
+#include "app/shell/startup/title_layout.h"
 
 #include <gtest/gtest.h>
 

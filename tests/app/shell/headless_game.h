@@ -4,7 +4,7 @@
 #include "program_folder.h"
 #include "shared_game_assets.h"
 
-#include "app/shell/entry_procedure.h"
+#include "app/shell/startup/entry_procedure.h"
 
 #include "toolkit/ctr_graphical_label_lite.h"
 

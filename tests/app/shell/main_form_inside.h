@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/frm_main.h"
+#include "app/shell/form/frm_main.h"
 
 // The main form's shared state and report box, for tests only: the screens
 // reach them through the context they are given. Call form:

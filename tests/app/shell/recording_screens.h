@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/screens.h"
+#include "app/shell/form/screens.h"
 
 #include "students/roster/cls_unit_data.h"
 

@@ -4,9 +4,9 @@
 #include "app/shell/main_form_inside.h"
 #include "app/shell/recording_screens.h"
 
-#include "app/shell/facade_reactions.h"
-#include "app/shell/report_window.h"
-#include "app/shell/story_sequences.h"
+#include "app/shell/dialog/report_window.h"
+#include "app/shell/form/facade_reactions.h"
+#include "app/shell/startup/story_sequences.h"
 
 #include "battleview/battle_driver.h"
 #include "platform/graphics/images.h"

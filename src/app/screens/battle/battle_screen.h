@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/screens/control_place.h"
-#include "app/shell/dialog_types.h"
-#include "app/shell/form_context.h"
+#include "app/shell/dialog/dialog_types.h"
+#include "app/shell/form/form_context.h"
 
 #include "battleview/cls_tournament.h"
 #include "toolkit/ctr_graphical_label_ex.h"

@@ -1,6 +1,6 @@
 #include "app/screens/battle/battle_screen.h"
 
-#include "app/shell/settings_file.h"
+#include "app/shell/settings/settings_file.h"
 
 #include "host/runtime/convert.h"
 

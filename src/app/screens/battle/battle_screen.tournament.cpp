@@ -1,9 +1,9 @@
 #include "app/screens/battle/battle_screen.h"
 
-#include "app/shell/click_wait.h"
-#include "app/shell/message_types.h"
-#include "app/shell/open_dialog.h"
-#include "app/shell/settings_file.h"
+#include "app/shell/dialog/click_wait.h"
+#include "app/shell/dialog/message_types.h"
+#include "app/shell/dialog/open_dialog.h"
+#include "app/shell/settings/settings_file.h"
 
 #include "battle/combat/battle_judgement.h"
 #include "school/permits/permit_codes.h"

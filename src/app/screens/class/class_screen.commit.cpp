@@ -2,7 +2,7 @@
 
 #include "app/screens/class/class_captions.h"
 #include "app/screens/class/week_names.h"
-#include "app/shell/message_types.h"
+#include "app/shell/dialog/message_types.h"
 
 #include "platform/rules/mdl_zrd_func.h"
 #include "state/facade/timetable_facade.h"

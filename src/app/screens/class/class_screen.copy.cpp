@@ -1,8 +1,8 @@
 #include "app/screens/class/class_screen.h"
 
 #include "app/screens/class/class_captions.h"
-#include "app/shell/message_types.h"
-#include "app/shell/open_dialog.h"
+#include "app/shell/dialog/message_types.h"
+#include "app/shell/dialog/open_dialog.h"
 
 #include "state/facade/timetable_facade.h"
 #include "students/lessons/cls_class_schedule.h"

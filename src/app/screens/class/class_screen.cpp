@@ -8,7 +8,7 @@
 #include "app/screens/class/class_layout.h"
 #include "app/screens/class/week_names.h"
 
-#include "app/shell/message_types.h"
+#include "app/shell/dialog/message_types.h"
 
 #include "grids/list_grid/grid_settings.h"
 #include "platform/sound/mng_sound.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/screens/control_place.h"
-#include "app/shell/dialog_types.h"
-#include "app/shell/form_context.h"
-#include "app/shell/report_window.h"
+#include "app/shell/dialog/dialog_types.h"
+#include "app/shell/dialog/report_window.h"
+#include "app/shell/form/form_context.h"
 
 #include "grids/list_grid/ctr_graphical_grid_ver2.h"
 #include "toolkit/ctr_graphical_label_lite.h"

@@ -2,7 +2,7 @@
 
 #include "app/screens/school/school_captions.h"
 #include "app/screens/unit/unit_captions.h"
-#include "app/shell/message_types.h"
+#include "app/shell/dialog/message_types.h"
 
 #include "state/facade/contract_facade.h"
 #include "state/facade/item_facade.h"

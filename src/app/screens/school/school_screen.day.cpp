@@ -2,8 +2,8 @@
 
 #include "app/screens/class/class_captions.h"
 #include "app/screens/school/school_captions.h"
-#include "app/shell/message_types.h"
-#include "app/shell/open_dialog.h"
+#include "app/shell/dialog/message_types.h"
+#include "app/shell/dialog/open_dialog.h"
 
 #include "state/facade/day_facade.h"
 #include "state/facade/status_facade.h"

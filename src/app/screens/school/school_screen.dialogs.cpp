@@ -1,6 +1,6 @@
 #include "app/screens/school/school_screen.h"
 
-#include "app/shell/message_dialog.h"
+#include "app/shell/dialog/message_dialog.h"
 
 #include "grids/flag_scope.h"
 #include "state/facade/contract_facade.h"
@@ -128,6 +128,6 @@ SchoolScreen::Answer SchoolScreen::bookCamp() {
 }
 
 SchoolScreen::Answer SchoolScreen::placeBuildingItem() {
-    return Answer::of(
-        context_.items.SetConstructItem(slot(scratch_key::kBuilding), slot(scratch_key::kPickedBuildingItem)));
+    return Answer::of(context_.items.SetConstructItem(slot(scratch_key::kBuilding),
+                                                      slot(scratch_key::kPickedBuildingItem)));
 }

@@ -2,7 +2,7 @@
 
 #include "app/screens/school/school_captions.h"
 #include "app/screens/unit/unit_captions.h"
-#include "app/shell/message_types.h"
+#include "app/shell/dialog/message_types.h"
 
 #include "grids/flag_scope.h"
 #include "platform/sound/mng_sound.h"

@@ -1,7 +1,7 @@
 #include "app/screens/school/school_screen.h"
 
 #include "app/screens/school/school_captions.h"
-#include "app/shell/click_wait.h"
+#include "app/shell/dialog/click_wait.h"
 
 #include "state/facade/status_facade.h"
 

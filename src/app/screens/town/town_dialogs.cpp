@@ -1,6 +1,6 @@
 #include "app/screens/town/town_screen.h"
 
-#include "app/shell/message_dialog.h"
+#include "app/shell/dialog/message_dialog.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/screens/town/town_screen.h"
 
 #include "app/screens/town/town_captions.h"
-#include "app/shell/message_types.h"
-#include "app/shell/open_dialog.h"
+#include "app/shell/dialog/message_types.h"
+#include "app/shell/dialog/open_dialog.h"
 
 #include "grids/flag_scope.h"
 #include "state/facade/stock_facade.h"

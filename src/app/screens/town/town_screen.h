@@ -2,10 +2,10 @@
 
 #include "app/screens/control_place.h"
 #include "app/screens/town/town_place.h"
-#include "app/shell/dialog_types.h"
-#include "app/shell/form_context.h"
-#include "app/shell/report_window.h"
-#include "app/shell/scratch_keys.h"
+#include "app/shell/dialog/dialog_types.h"
+#include "app/shell/dialog/report_window.h"
+#include "app/shell/form/form_context.h"
+#include "app/shell/scratch/scratch_keys.h"
 
 #include "grids/list_grid/ctr_graphical_grid_ver2.h"
 #include "grids/table_view/ctr_graphical_view_ver2.h"

@@ -1,7 +1,7 @@
 #include "app/screens/town/town_screen.h"
 
 #include "app/screens/town/town_captions.h"
-#include "app/shell/message_types.h"
+#include "app/shell/dialog/message_types.h"
 
 #include "state/facade/item_facade.h"
 #include "state/facade/status_facade.h"

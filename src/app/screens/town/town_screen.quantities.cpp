@@ -1,7 +1,7 @@
 #include "app/screens/town/town_screen.h"
 
 #include "app/screens/town/town_captions.h"
-#include "app/shell/message_dialog.h"
+#include "app/shell/dialog/message_dialog.h"
 
 #include "state/facade/status_facade.h"
 

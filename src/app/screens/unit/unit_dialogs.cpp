@@ -1,6 +1,6 @@
 #include "app/screens/unit/unit_screen.h"
 
-#include "app/shell/message_dialog.h"
+#include "app/shell/dialog/message_dialog.h"
 
 #include "state/facade/unit_facade.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/screens/control_place.h"
-#include "app/shell/dialog_types.h"
-#include "app/shell/form_context.h"
+#include "app/shell/dialog/dialog_types.h"
+#include "app/shell/form/form_context.h"
 
 #include "grids/list_grid/ctr_graphical_grid_ver2.h"
 #include "students/roster/cls_unit_data.h"

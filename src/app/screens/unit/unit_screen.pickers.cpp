@@ -1,8 +1,8 @@
 #include "app/screens/unit/unit_screen.h"
 
 #include "app/screens/unit/unit_captions.h"
-#include "app/shell/message_types.h"
-#include "app/shell/open_dialog.h"
+#include "app/shell/dialog/message_types.h"
+#include "app/shell/dialog/open_dialog.h"
 
 #include "grids/list_grid/fill_grid_rows.h"
 #include "state/facade/unit_facade.h"

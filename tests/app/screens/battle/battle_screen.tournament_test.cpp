@@ -1,6 +1,6 @@
 #include "battle_stage.h"
 
-#include "app/shell/message_types.h"
+#include "app/shell/dialog/message_types.h"
 #include "school/permits/permit_codes.h"
 
 #include "host/runtime/convert.h"

@@ -7,10 +7,10 @@
 #include "support/facade_managers.h"
 
 #include "app/screens/battle/battle_screen.h"
-#include "app/shell/facade_reactions.h"
-#include "app/shell/report_window.h"
-#include "app/shell/screen_pictures.h"
-#include "app/shell/story_sequences.h"
+#include "app/shell/dialog/report_window.h"
+#include "app/shell/form/facade_reactions.h"
+#include "app/shell/form/screen_pictures.h"
+#include "app/shell/startup/story_sequences.h"
 
 #include "battle/combat/cls_damage.h"
 #include "battleview/battle_driver.h"

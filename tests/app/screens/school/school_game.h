@@ -6,8 +6,8 @@
 #include "support/facade_managers.h"
 
 #include "app/screens/school/school_screen.h"
-#include "app/shell/frm_main.h"
-#include "app/shell/globals.h"
+#include "app/shell/form/frm_main.h"
+#include "app/shell/startup/globals.h"
 
 #include "platform/rules/mdl_zrd_func.h"
 #include "platform/services/silent_services.h"

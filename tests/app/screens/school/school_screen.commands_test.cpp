@@ -1,7 +1,7 @@
 #include "school_list_game.h"
 
 #include "app/screens/school/school_layout.h"
-#include "app/shell/message_types.h"
+#include "app/shell/dialog/message_types.h"
 
 #include <gtest/gtest.h>
 

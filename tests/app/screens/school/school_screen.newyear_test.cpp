@@ -1,6 +1,6 @@
 #include "school_list_game.h"
 
-#include "app/shell/message_types.h"
+#include "app/shell/dialog/message_types.h"
 
 #include <gtest/gtest.h>
 

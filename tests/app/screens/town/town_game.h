@@ -4,7 +4,7 @@
 #include "app/shell/main_form_inside.h"
 
 #include "app/screens/town/town_captions.h"
-#include "app/shell/message_types.h"
+#include "app/shell/dialog/message_types.h"
 
 #include "host/ui/input_event.h"
 #include "host/ui/label.h"

@@ -1,6 +1,6 @@
 #include "unit_game.h"
 
-#include "app/shell/message_types.h"
+#include "app/shell/dialog/message_types.h"
 
 #include <gtest/gtest.h>
 
