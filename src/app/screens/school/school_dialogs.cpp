@@ -1,6 +1,8 @@
 #include "app/screens/school/school_screen.h"
 
+#include "app/shell/dialog/dialog_layouts.h"
 #include "app/shell/dialog/message_dialog.h"
+#include "app/shell/dialog/message_types.h"
 
 #include "state/facade/item_facade.h"
 #include "state/facade/status_facade.h"

@@ -1,6 +1,7 @@
 #include "app/screens/town/town_screen.h"
 
 #include "app/screens/town/town_captions.h"
+#include "app/shell/dialog/dialog_layouts.h"
 #include "app/shell/dialog/message_types.h"
 #include "app/shell/dialog/open_dialog.h"
 

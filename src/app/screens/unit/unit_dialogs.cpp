@@ -1,6 +1,8 @@
 #include "app/screens/unit/unit_screen.h"
 
+#include "app/shell/dialog/dialog_layouts.h"
 #include "app/shell/dialog/message_dialog.h"
+#include "app/shell/dialog/message_types.h"
 
 #include "state/facade/unit_facade.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/dialog/message_types.h"
+#include "app/shell/dialog/dialog_layouts.h"
 
 #include <cstdint>
 #include <functional>

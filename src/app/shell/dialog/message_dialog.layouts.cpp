@@ -1,5 +1,6 @@
 #include "app/shell/dialog/message_dialog.h"
 
+#include "app/shell/dialog/dialog_layouts.h"
 #include "app/shell/dialog/message_types.h"
 
 #include "state/facade/contract_facade.h"

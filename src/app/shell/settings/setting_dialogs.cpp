@@ -1,6 +1,8 @@
 #include "app/shell/settings/setting_screen.h"
 
+#include "app/shell/dialog/dialog_layouts.h"
 #include "app/shell/dialog/message_dialog.h"
+#include "app/shell/dialog/message_types.h"
 
 #include "platform/sound/mng_sound.h"
 #include "state/facade/status_facade.h"

@@ -1,6 +1,7 @@
 #include "app/shell/startup/story_sequences.h"
 
 #include "app/shell/dialog/click_wait.h"
+#include "app/shell/dialog/dialog_layouts.h"
 #include "app/shell/dialog/message_types.h"
 #include "app/shell/dialog/open_dialog.h"
 

@@ -1,6 +1,7 @@
 #include "app/screens/school/school_game.h"
 #include "app/shell/main_form_inside.h"
 
+#include "app/shell/dialog/dialog_layouts.h"
 #include "app/shell/dialog/message_types.h"
 
 #include "host/ui/input_event.h"

@@ -1,5 +1,6 @@
 #include "app/shell/shell_game.h"
 
+#include "app/shell/dialog/dialog_layouts.h"
 #include "app/shell/dialog/message_types.h"
 #include "app/shell/dialog/open_dialog.h"
 
