@@ -90,24 +90,9 @@ void BM_TournamentOfEight(benchmark::State& state) {
         apptest::RecordingScreens screens;
         ScreenPictures pictures(main->form());
         clsTMPData CTMP;
-        FormContext context{.form = main->form(),
-                            .DoEvents = [&main] { main->DoEvents(); },
-                            .pictures = pictures,
-                            .screens = screens,
-                            .status = data,
-                            .lists = data,
-                            .timetable = data,
-                            .students = data,
-                            .contracts = data,
-                            .items = data,
-                            .stocks = data,
-                            .units = data,
-                            .saves = data,
-                            .days = data,
-                            .CTMP = CTMP,
-                            .cINI = MainFormInside(*main).context().cINI,
-                            .images = Images(),
-                            .battle = Battle()};
+        FormContext context(
+            main->form(), [&main] { main->DoEvents(); }, pictures, screens, data, CTMP,
+            MainFormInside(*main).context().cINI, Images(), Battle());
         services->context = &context;
         BattleScreen screen(context);
         screen.BuildBattleScreen([](std::int16_t) {});

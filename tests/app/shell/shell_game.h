@@ -51,24 +51,7 @@ class ShellOfItsOwn : public WatchedGame {
     RecordingScreens screens;
     clsTMPData CTMP;
     CIniFile cINI;
-    FormContext context{.form = form,
-                        .DoEvents = [] {},
-                        .pictures = pictures,
-                        .screens = screens,
-                        .status = Data(),
-                        .lists = Data(),
-                        .timetable = Data(),
-                        .students = Data(),
-                        .contracts = Data(),
-                        .items = Data(),
-                        .stocks = Data(),
-                        .units = Data(),
-                        .saves = Data(),
-                        .days = Data(),
-                        .CTMP = CTMP,
-                        .cINI = cINI,
-                        .images = Images(),
-                        .battle = Battle()};
+    FormContext context{form, [] {}, pictures, screens, Data(), CTMP, cINI, Images(), Battle()};
     ReportWindow ownReport{context};
     StorySequences stories{context, ownReport};
     FacadeReactions reactions{context, ownReport, stories};

@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class clsData;
 class ContractFacade;
 class DayFacade;
 class ItemFacade;
@@ -30,6 +31,11 @@ class UnitFacade;
 // the two busy flags, the picture store, the battle driver, the screen
 // pictures, the other screens and the dialog's message types.
 struct FormContext {
+    // Binds each concern to the one game state.
+    FormContext(host::ui::Form& mainForm, std::function<void()> pump, ScreenPictures& screenPictures,
+                Screens& otherScreens, clsData& game, clsTMPData& scratch, CIniFile& settings,
+                clsImages& pictureStore, clsBattle& battleDriver);
+
     host::ui::Form& form;
     // Lets the window's pending messages run once.
     std::function<void()> DoEvents;

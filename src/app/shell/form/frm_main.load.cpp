@@ -38,24 +38,8 @@ void loading(const char* path, const std::function<void()>& load) {
 void frmMain::Form_Load() {
     SettingsFile::LoadSettings(cINI, form_, MngSound());
     clsData& data = Data();
-    context_.emplace(FormContext{.form = form_,
-                                 .DoEvents = [this] { pump_.DoEvents(); },
-                                 .pictures = pictures_,
-                                 .screens = *this,
-                                 .status = data,
-                                 .lists = data,
-                                 .timetable = data,
-                                 .students = data,
-                                 .contracts = data,
-                                 .items = data,
-                                 .stocks = data,
-                                 .units = data,
-                                 .saves = data,
-                                 .days = data,
-                                 .CTMP = CTMP,
-                                 .cINI = cINI,
-                                 .images = Images(),
-                                 .battle = Battle()});
+    context_.emplace(
+        form_, [this] { pump_.DoEvents(); }, pictures_, *this, data, CTMP, cINI, Images(), Battle());
     title_ = std::make_unique<TitleScreen>(*context_);
     createScreens();
     report_ = std::make_unique<ReportWindow>(*context_);

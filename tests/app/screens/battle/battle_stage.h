@@ -198,24 +198,9 @@ class BattleStage : public schooltest::SchoolGame {
     host::runtime::ScopedInstall<clsData> stageData{gData, std::make_unique<clsData>(host)};
     ScreenPictures pictures{main->form()};
     clsTMPData CTMP;
-    FormContext context{.form = main->form(),
-                        .DoEvents = [this] { main->DoEvents(); },
-                        .pictures = pictures,
-                        .screens = screens,
-                        .status = Data(),
-                        .lists = Data(),
-                        .timetable = Data(),
-                        .students = Data(),
-                        .contracts = Data(),
-                        .items = Data(),
-                        .stocks = Data(),
-                        .units = Data(),
-                        .saves = Data(),
-                        .days = Data(),
-                        .CTMP = CTMP,
-                        .cINI = MainFormInside(*main).context().cINI,
-                        .images = Images(),
-                        .battle = Battle()};
+    FormContext context = FormContext(
+        main->form(), [this] { main->DoEvents(); }, pictures, screens, Data(), CTMP,
+        MainFormInside(*main).context().cINI, Images(), Battle());
     ReportWindow report{context};
     StorySequences stories{context, report};
     FacadeReactions reactions{context, report, stories};
