@@ -5,6 +5,7 @@
 #include "host/runtime/convert.h"
 #include "platform/sound/sound_names.h"
 #include "state/cls_data.h"
+#include "state/facade_declarations.h"
 #include "state/save/save_managers.h"
 #include "state/state_support.h"
 #include "students/newcomers/cls_create_student_data.h"
@@ -13,11 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -404,19 +402,12 @@ TEST(CheckedCommands, AFreeCommandFailingMidwayLeavesTheGameAsItWas) {
     }
 }
 
-// The names declared as answering a CommandResult in the facade's headers
-// (every header under src/state/), but for the door itself.
+// The facade's members that answer a CommandResult, however their
+// declarations are laid out.
 std::set<std::string> declaredCheckedCommands() {
-    const std::regex declaration(R"(^\s*(?:virtual\s+)?CommandResult\s+(\w+)\s*\()");
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(QUORVEL_SOURCE_DIR "/src/state")) {
-        if (entry.path().extension() != ".h") continue;
-        std::ifstream header(entry.path());
-        std::smatch match;
-        for (std::string line; std::getline(header, line);)
-            if (std::regex_search(line, match, declaration)) names.insert(match[1].str());
-    }
-    names.erase("checkedCommand");
+    for (const facadescan::Member& m : facadescan::facadeMembers())
+        if (m.returns == "CommandResult") names.insert(m.name);
     return names;
 }
 
