@@ -56,13 +56,13 @@ std::string clsData::GetUnitLoadSaveTips(std::int16_t Number, std::int16_t NeedP
 }
 
 // A formation the catalogue lacks is not saved: a load would refuse it.
-void clsData::SetUnitLineName(std::int16_t SaveNumber, const std::string& LineName) {
-    static_cast<void>(checkedCommand(kNoCharge, [&] {
+CommandResult clsData::SetUnitLineName(std::int16_t SaveNumber, const std::string& LineName) {
+    return checkedCommand(kNoCharge, [&] {
         if (!LineName.empty() && !known_name::formation(*cLines, LineName))
             return CommandResult::refused(known_name::missing("陣形", LineName));
         cMngStudent->UnitSaveLineName(SaveNumber, LineName);
         return CommandResult::done();
-    }));
+    });
 }
 
 void clsData::SetUnitSave(std::int16_t SaveNumber, std::int16_t UnitNumber, const std::string& SName) {
@@ -73,13 +73,13 @@ void clsData::SetUnitSave(std::int16_t SaveNumber, std::int16_t UnitNumber, cons
 }
 
 // An item the catalogue lacks is not saved: a load would refuse it.
-void clsData::SetUnitItem(std::int16_t SaveNumber, const std::string& ItemName) {
-    static_cast<void>(checkedCommand(kNoCharge, [&] {
+CommandResult clsData::SetUnitItem(std::int16_t SaveNumber, const std::string& ItemName) {
+    return checkedCommand(kNoCharge, [&] {
         if (!ItemName.empty() && !cMngItem->HasItem(ItemName))
             return CommandResult::refused(known_name::missing("アイテム", ItemName));
         cMngStudent->UnitSaveItem(SaveNumber, ItemName);
         return CommandResult::done();
-    }));
+    });
 }
 
 // A team goes out only on a request of the list (or today's tournament) in a

@@ -240,9 +240,9 @@ class clsData final : public mdlQuorvel::GameDataReceiver,
     std::string GetUnitLoadLineName(std::int16_t LoadNumber) const override;
     bool GetCheckLoadData(std::int16_t LoadNumber) const override;
     std::string GetUnitLoadSaveTips(std::int16_t Number, std::int16_t NeedPhysical) const override;
-    void SetUnitLineName(std::int16_t SaveNumber, const std::string& LineName) override;
+    CommandResult SetUnitLineName(std::int16_t SaveNumber, const std::string& LineName) override;
     void SetUnitSave(std::int16_t SaveNumber, std::int16_t UnitNumber, const std::string& SName) override;
-    void SetUnitItem(std::int16_t SaveNumber, const std::string& ItemName) override;
+    CommandResult SetUnitItem(std::int16_t SaveNumber, const std::string& ItemName) override;
     void SetQuest(const clsUnitData& pQuestUnit) override;
     host::runtime::Collection<const clsLineData*> GetLineData(const std::string& pFormation) const override;
     host::runtime::Collection<clsGetGridData> GetSelectLineData() const override;

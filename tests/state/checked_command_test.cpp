@@ -31,6 +31,9 @@ constexpr const char* kSword = "木刀";
 constexpr const char* kBook = "百科事典";
 constexpr const char* kLibrary = "図書館";
 constexpr const char* kJob = "草むしり";
+// A formation and a battle item of the catalogues.
+constexpr const char* kFormation = "突破陣";
+constexpr const char* kBattleItem = "命の首飾り";
 
 // A new game made by the facade; with goods it holds what the commands
 // hand in: materials for a recipe, tickets, a sword, a book for the library
@@ -210,6 +213,18 @@ std::vector<Case> commands() {
          .reason = std::string("アルバイト「幻の") + kJob + "」はありません",
          .midway = Midway::Nothing,
          .command = [](Purse& p) { return p.data.SetArbeit(p.named(kJob)); }},
+        {.name = "a saved unit's formation",
+         .facade = "SetUnitLineName",
+         .lack = Lack::Name,
+         .reason = std::string("陣形「幻の") + kFormation + "」はありません",
+         .midway = Midway::Nothing,
+         .command = [](Purse& p) { return p.data.SetUnitLineName(0, p.named(kFormation)); }},
+        {.name = "a saved unit's battle item",
+         .facade = "SetUnitItem",
+         .lack = Lack::Name,
+         .reason = std::string("アイテム「幻の") + kBattleItem + "」はありません",
+         .midway = Midway::Nothing,
+         .command = [](Purse& p) { return p.data.SetUnitItem(0, p.named(kBattleItem)); }},
     };
 }
 

@@ -56,10 +56,10 @@ struct Roster : LoadedFacade {
         return u;
     }
     void saveSlot(std::int16_t slot, const std::string& item) {
-        data.SetUnitLineName(slot, kFormation);
+        EXPECT_TRUE(data.SetUnitLineName(slot, kFormation).ok());
         for (std::int16_t n = 1; n <= clsUnitData::Positions; ++n)
             data.SetUnitSave(slot, n, kNames[static_cast<std::size_t>(n - 1)]);
-        data.SetUnitItem(slot, item);
+        EXPECT_TRUE(data.SetUnitItem(slot, item).ok()) << item;
     }
     // A unit without members sent out on the request, carrying the item.
     void sendOut(const std::string& quest, const std::string& item) {

@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace {
@@ -78,47 +77,45 @@ struct NamedGame : private testsupport::StoppedWallClock, LoadedFacade {
 struct Case {
     const char* name;
     const char* known;
-    // What the command answers: whether it was carried out; none for one that answers nothing.
-    std::function<std::optional<bool>(NamedGame&, const std::string&)> command;
+    // Whether the command was carried out.
+    std::function<bool(NamedGame&, const std::string&)> command;
 };
 
 const Case kCases[] = {
     {.name = "a whole-class period's lesson",
      .known = kLesson,
-     .command = [](NamedGame& g, const std::string& lesson) -> std::optional<bool> {
-         return g.data.SetClassTypeAsNumber(kFirstSlot, clsClassSchedule::WholeClass, lesson, g.teacher(),
-                                            "");
-     }},
+     .command =
+         [](NamedGame& g, const std::string& lesson) {
+             return g.data.SetClassTypeAsNumber(kFirstSlot, clsClassSchedule::WholeClass, lesson, g.teacher(),
+                                                "");
+         }},
     {.name = "a whole-class period's lesson item",
      .known = kLessonItem,
-     .command = [](NamedGame& g, const std::string& item) -> std::optional<bool> {
-         return g.data.SetClassTypeAsNumber(kFirstSlot, clsClassSchedule::WholeClass, kLesson, g.teacher(),
-                                            item);
-     }},
+     .command =
+         [](NamedGame& g, const std::string& item) {
+             return g.data.SetClassTypeAsNumber(kFirstSlot, clsClassSchedule::WholeClass, kLesson,
+                                                g.teacher(), item);
+         }},
     {.name = "a student's lessons",
      .known = kLesson,
-     .command = [](NamedGame& g, const std::string& lesson) -> std::optional<bool> {
-         return g.data.SetStudentSchedule(g.timetable(lesson, ""));
-     }},
+     .command = [](NamedGame& g,
+                   const std::string& lesson) { return g.data.SetStudentSchedule(g.timetable(lesson, "")); }},
     {.name = "a student's lesson items",
      .known = kLessonItem,
-     .command = [](NamedGame& g, const std::string& item) -> std::optional<bool> {
-         return g.data.SetStudentSchedule(g.timetable(kLesson, item));
-     }},
+     .command =
+         [](NamedGame& g, const std::string& item) {
+             return g.data.SetStudentSchedule(g.timetable(kLesson, item));
+         }},
     {.name = "a saved unit's formation",
      .known = kFormation,
      .command =
          [](NamedGame& g, const std::string& formation) {
-             g.data.SetUnitLineName(kFirstSlot, formation);
-             return std::nullopt;
+             return g.data.SetUnitLineName(kFirstSlot, formation).ok();
          }},
     {.name = "a saved unit's item",
      .known = kBattleItem,
-     .command =
-         [](NamedGame& g, const std::string& item) {
-             g.data.SetUnitItem(kFirstSlot, item);
-             return std::nullopt;
-         }},
+     .command = [](NamedGame& g,
+                   const std::string& item) { return g.data.SetUnitItem(kFirstSlot, item).ok(); }},
 };
 
 TEST(KnownNames, ANameThePickListGivesIsStored) {
@@ -127,7 +124,7 @@ TEST(KnownNames, ANameThePickListGivesIsStored) {
         NamedGame game;
         const SaveParts before = game.saved();
 
-        EXPECT_NE(c.command(game, c.known), std::optional<bool>(false));
+        EXPECT_TRUE(c.command(game, c.known));
 
         EXPECT_NE(game.saved(), before);
     }
@@ -139,10 +136,10 @@ TEST(KnownNames, ANameTheCatalogueLacksChangesNothing) {
         NamedGame game;
         const SaveParts before = game.saved();
 
-        const std::optional<bool> answer = c.command(game, unknown(c.known));
+        const bool carriedOut = c.command(game, unknown(c.known));
 
         EXPECT_EQ(game.saved(), before);
-        EXPECT_NE(answer, std::optional<bool>(true));
+        EXPECT_FALSE(carriedOut);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/runtime/collection.h"
 #include "platform/records/cls_get_grid_data.h"
+#include "state/checked_command.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,10 +38,11 @@ class UnitFacade {
     // The slot's formation, members' states and item; a slot outside 0..4
     // raises the subscript error.
     virtual std::string GetUnitLoadSaveTips(std::int16_t Number, std::int16_t NeedPhysical) const = 0;
-    // A formation or item the catalogues lack is not saved.
-    virtual void SetUnitLineName(std::int16_t SaveNumber, const std::string& LineName) = 0;
+    // The slot's formation and battle item ("" for none); refused, and not
+    // saved, for a formation or item the catalogues lack.
+    virtual CommandResult SetUnitLineName(std::int16_t SaveNumber, const std::string& LineName) = 0;
     virtual void SetUnitSave(std::int16_t SaveNumber, std::int16_t UnitNumber, const std::string& SName) = 0;
-    virtual void SetUnitItem(std::int16_t SaveNumber, const std::string& ItemName) = 0;
+    virtual CommandResult SetUnitItem(std::int16_t SaveNumber, const std::string& ItemName) = 0;
     // Sends the unit out under its request name; a request already taken
     // raises the collection's error, a request or formation the catalogues
     // lack or an item with no free piece an error, and nothing changes.

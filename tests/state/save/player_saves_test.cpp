@@ -131,11 +131,11 @@ const std::vector<Kind>& kinds() {
          [](PlayerGame& p) {
              const std::string item = managers(p.data()).items().GetBattleItemName().item(1);
              managers(p.data()).items().ItemAdd(item, 2);
-             p.data().SetUnitLineName(0, "突破陣");
+             ASSERT_TRUE(p.data().SetUnitLineName(0, "突破陣"));
              for (std::int16_t position = 1; position <= clsUnitData::Positions; ++position)
                  p.data().SetUnitSave(0, position, p.students.at(static_cast<std::size_t>(position - 1)));
-             p.data().SetUnitItem(0, item);
-             p.data().SetUnitLineName(4, "突破陣");
+             ASSERT_TRUE(p.data().SetUnitItem(0, item));
+             ASSERT_TRUE(p.data().SetUnitLineName(4, "突破陣"));
              p.data().SetUnitSave(4, 1, p.students.back());
          }},
         {"a unit sent on a quest with a battle item",

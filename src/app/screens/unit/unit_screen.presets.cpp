@@ -35,17 +35,25 @@ void UnitScreen::GLUnitLoadSave_Click(int Index) {
         savePreset(static_cast<std::int16_t>(Index - kPresets));
 }
 
+// A refused formation leaves the preset as it was, a refused item the
+// preset's item; the message box says why.
 void UnitScreen::savePreset(std::int16_t n) {
     const std::string line = GLUnitLineData.Text();
     if (line.empty()) return;
-    context_.units.SetUnitLineName(n, line);
+    const CommandResult lineSaved = context_.units.SetUnitLineName(n, line);
+    if (!lineSaved) {
+        GMSGUnit.Text(lineSaved.reason());
+        return;
+    }
     for (std::int16_t k = 1; k <= kSlots; ++k)
         context_.units.SetUnitSave(n, k, GLUnitData(k - 1).Text());
-    context_.units.SetUnitItem(n, GLUnitItemData.Text());
+    const CommandResult itemSaved = context_.units.SetUnitItem(n, GLUnitItemData.Text());
     RefreshUnitLoadButtons();
     // The box told the slot as it was before the save.
-    GMSGUnit.Text(
-        context_.units.GetUnitLoadSaveTips(n, context_.CTMP.GetDataSingle(scratch_key::kNeedPhysical)));
+    std::string told =
+        context_.units.GetUnitLoadSaveTips(n, context_.CTMP.GetDataSingle(scratch_key::kNeedPhysical));
+    if (!itemSaved) told += kCRLF + itemSaved.reason();
+    GMSGUnit.Text(told);
 }
 
 // What cannot come along now (a student gone, injured, too weak or on

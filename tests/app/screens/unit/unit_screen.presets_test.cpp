@@ -76,6 +76,23 @@ TEST_F(UnitPresetTest, SavingAndLoadingAPresetGivesBackTheUnitAcrossOpenings) {
     EXPECT_FALSE(button("GLUnitCommand", 1).Enable());
 }
 
+TEST_F(UnitPresetTest, AFormationOrAnItemTheCataloguesLackIsNotSavedAndTheBoxSaysWhy) {
+    openExport();
+    placeFive();
+    button("GLUnitLineData").Text("幻の陣");
+    click("GLUnitLoadSave", 8);
+    EXPECT_EQ(message(), "陣形「幻の陣」はありません");
+    EXPECT_FALSE(button("GLUnitLoadSave", 3).Enable()) << "no preset 4";
+
+    click("GLUnitLine");
+    pick(otherLine());
+    button("GLUnitItemData").Text("幻の首飾り");
+    click("GLUnitLoadSave", 8);
+    EXPECT_TRUE(button("GLUnitLoadSave", 3).Enable()) << "the unit is saved without the item";
+    EXPECT_EQ(host::runtime::Split(message(), "\r\n").back(), "アイテム「幻の首飾り」はありません");
+    EXPECT_EQ(data().GetUnitLoadItem(3), "");
+}
+
 TEST_F(UnitPresetTest, LoadingLeavesOutWhatCannotComeAndSaysWhat) {
     managers(data()).items().ItemAdd(kItem, 1);
     openExport();
