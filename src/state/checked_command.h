@@ -48,19 +48,5 @@ inline constexpr const char* kKingdomPoints = "王国ポイントが足りませ
 } // namespace refusal
 
 // Every facade command that changes the running game goes through
-// clsData::checkedCommand (those that cost nothing under kNoCharge), so one
-// that fails midway leaves the game as it was. These do not, and why:
-// - SetGameData, SetDataInit, TestPlay: they lay the catalogues and a new
-//   game; there is no running game to put back.
-// - LoadSaveData stages the whole save and replaces the running game only
-//   once every part has loaded; SaveSaveData writes a file and changes no state.
-// - DateForword, ClassForword: the day engine guards each run itself
-//   (guardedCommand), then raises its end event outside the guard.
-// - GetGridData answers rows; the two lists it makes anew on every showing
-//   (this month's newcomers through CreateStudent, the sponsor offers) are
-//   offers that the next showing replaces whole.
-// - SetMenu, SetSubMenu, SetWinnerUnit: one field set, which cannot fail
-//   halfway; the open menu and the last battle result are what a guarded
-//   command puts back with the game.
-// - TestStudy, TestArbeit, TestLineCalc, WriteErrorLog: the developer
-//   routines, which skip the screens' checks on purpose.
+// clsData::checkedCommand (those that cost nothing under kNoCharge); the
+// members that do not are listed, each with why, in state/outside_the_door.h.

@@ -6,6 +6,7 @@
 #include "platform/sound/sound_names.h"
 #include "state/cls_data.h"
 #include "state/facade_declarations.h"
+#include "state/outside_the_door.h"
 #include "state/save/save_managers.h"
 #include "state/state_support.h"
 #include "students/newcomers/cls_create_student_data.h"
@@ -434,6 +435,48 @@ TEST(CheckedCommands, EveryCommandAnsweringACommandResultHasItsCase) {
     ASSERT_TRUE(declared.contains("SetItemChange")) << "the facade's headers were not read";
 
     EXPECT_EQ(declared, cased);
+}
+
+// The facade's commands that answer nothing or a bool and go through the
+// door free of charge; those answering a CommandResult have their cases above.
+const std::set<std::string> kFreeCheckedCommands{"SetDate",
+                                                 "SetTeacherCanceled",
+                                                 "SetCourse",
+                                                 "SetNewStudent",
+                                                 "SetUseConsumeItem",
+                                                 "SetSponsorMoney",
+                                                 "SetSponsorContract",
+                                                 "SetUnitSave",
+                                                 "SetQuest",
+                                                 "SetRemoveConstructItem",
+                                                 "SetClassTypeAsNumber",
+                                                 "SetStudentSchedule"};
+
+// Every facade member not declared const may change the game: it is a
+// checked command, or it is listed outside the door with why, never both.
+TEST(CheckedCommands, EveryFacadeMemberThatMayChangeTheGameIsOnOneOfTheDoorsLists) {
+    std::set<std::string> cased;
+    for (const Case& c : commands())
+        cased.insert(c.facade);
+    std::set<std::string> outside;
+    for (const outside_the_door::Member& m : outside_the_door::kMembers)
+        outside.insert(std::string(m.name));
+    std::set<std::string> changing;
+    for (const facadescan::Member& m : facadescan::facadeMembers())
+        if (!m.isConst) changing.insert(m.name);
+    ASSERT_TRUE(changing.contains("SetUnitSave")) << "the facade's headers were not read";
+
+    for (const std::string& name : changing) {
+        const int lists = static_cast<int>(cased.contains(name)) +
+                          static_cast<int>(kFreeCheckedCommands.contains(name)) +
+                          static_cast<int>(outside.contains(name));
+        EXPECT_EQ(lists, 1) << name << " may change the game and is on " << (lists == 0 ? "neither" : "both")
+                            << " of the checked commands and outside_the_door::kMembers";
+    }
+    for (const std::set<std::string>& listed : {kFreeCheckedCommands, outside})
+        for (const std::string& name : listed)
+            EXPECT_TRUE(changing.contains(name))
+                << name << " is listed but no facade member that may change the game";
 }
 
 } // namespace
