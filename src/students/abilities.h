@@ -33,6 +33,10 @@ constexpr bool isFormation(std::int32_t n) {
     return n >= kAggressive && n <= kSurprise;
 }
 
+// The highest level an ability reaches; the formation abilities stop lower.
+inline constexpr std::int16_t kMaxLevel = 100;
+inline constexpr std::int16_t kFormationMaxLevel = 25;
+
 // Whether an ability mask holds a formation ability: a lesson that trains
 // one is a formation lesson.
 constexpr bool holdsFormation(std::int32_t bits) {

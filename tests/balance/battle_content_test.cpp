@@ -2,6 +2,7 @@
 
 #include "battle/battle_codes.h"
 #include "school/permits/permit_codes.h"
+#include "students/abilities.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ constexpr int kFightsAPairing = 40;
 constexpr int kTournaments = 60;
 constexpr int kFightsAtEvenLevel = 60;
 constexpr std::int16_t kCeiling = 100;
-constexpr std::int16_t kFormationCeiling = 25;
+constexpr std::int16_t kFormationCeiling = ability::kFormationMaxLevel;
 // The understanding of formations compared alike.
 constexpr std::int16_t kEvenUnderstanding = 10;
 

@@ -34,9 +34,6 @@ constexpr std::array<NeedBand, 8> kAbilityNeed = {
 constexpr std::array<NeedBand, 8> kFormationNeed = {
     {{2, 300}, {5, 600}, {8, 1000}, {11, 1500}, {15, 3000}, {19, 5000}, {22, 10000}, {32767, 30000}}};
 
-constexpr std::int16_t kAbilityMaxLevel = 100;
-constexpr std::int16_t kFormationMaxLevel = 25;
-
 constexpr std::int16_t needFrom(const std::array<NeedBand, 8>& bands, std::int16_t level) {
     for (const auto& band : bands)
         if (level <= band.top) return band.need;
@@ -58,8 +55,8 @@ template <std::size_t Levels> struct NeedTable {
         return needFrom(bands, level);
     }
 };
-constexpr NeedTable<kAbilityMaxLevel> kAbilityNeedTable(kAbilityNeed);
-constexpr NeedTable<kFormationMaxLevel> kFormationNeedTable(kFormationNeed);
+constexpr NeedTable<ability::kMaxLevel> kAbilityNeedTable(kAbilityNeed);
+constexpr NeedTable<ability::kFormationMaxLevel> kFormationNeedTable(kFormationNeed);
 
 const char* levelUpSound(std::int32_t n) {
     switch (n) {
@@ -172,7 +169,7 @@ void clsStudentData::GetExperience(std::int32_t DataType, std::int32_t Target, s
     std::int16_t& level = blocks_[presentBlocks ? 0 : 2][index];
     std::int16_t& exp = blocks_[presentBlocks ? 1 : 3][index];
     const bool formation = ability::isFormation(Target);
-    const std::int16_t maxLevel = formation ? kFormationMaxLevel : kAbilityMaxLevel;
+    const std::int16_t maxLevel = formation ? ability::kFormationMaxLevel : ability::kMaxLevel;
     std::int64_t count = Count;
     for (;;) {
         const std::int16_t need = formation ? kFormationNeedTable(level) : kAbilityNeedTable(level);
@@ -236,7 +233,7 @@ std::int16_t clsStudentData::GetMaxLevel(std::int32_t n) const {
         Services().MsgBox("error:" + CStr(n));
         return 0;
     }
-    return ability::isFormation(n) ? kFormationMaxLevel : kAbilityMaxLevel;
+    return ability::isFormation(n) ? ability::kFormationMaxLevel : ability::kMaxLevel;
 }
 
 std::int16_t clsStudentData::GetNeedExperience(std::int32_t n, std::int16_t level) const {

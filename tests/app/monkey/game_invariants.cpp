@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::int32_t kMoneyCap = 99'999'999;
 constexpr std::int32_t kKingdomPointCap = 99'999;
-constexpr int kAbilityCap = 100;
-constexpr int kFormationAbilityCap = 25;
 constexpr int kTeacherLimit = 10;
 constexpr int kDaysInMonth = 28;
 // The grid cells of a student's row that hold the asked ability, and of a
@@ -48,7 +46,7 @@ void checkRoster(const clsData& data, std::vector<std::string>& broken) {
         if (!seen.insert(name).second) broken.push_back("student " + name + " is on the roster twice");
         for (std::int16_t n = 0; n < ability::kCount; ++n) {
             const long long level = number(data.GetStudnetIndivisual(name, n).Data(kAbilityCell));
-            const int cap = ability::isFormation(n + 1) ? kFormationAbilityCap : kAbilityCap;
+            const int cap = ability::isFormation(n + 1) ? ability::kFormationMaxLevel : ability::kMaxLevel;
             if (!within(level, 0, cap))
                 broken.push_back("student " + name + " has ability " + std::to_string(n + 1) + " at " +
                                  std::to_string(level));

@@ -19,8 +19,6 @@ namespace {
 constexpr int kPolicyTables[] = {GameDataSection::IndividualPolicy, GameDataSection::ClassPolicy};
 // Four offers a month beside the most teachers a school can hold.
 constexpr std::size_t kEnoughTeachers = clsMngTeacher::MaxTeachers + 4;
-// A student's level stops at 100, and at 25 in the three formation abilities.
-constexpr int kMaxLevel = 100, kMaxFormationLevel = 25, kFirstFormation = 15;
 constexpr std::int32_t kSkillBits = (1 << 12) - 1;
 
 // The catalogue rows as the game reads them; a row that does not load is
@@ -102,27 +100,26 @@ QUORVEL_DATA_RULE("every teacher's character and policy are columns of the compa
                               findings.add("no teacher has policy " + std::to_string(p));
                   });
 
-QUORVEL_DATA_RULE("teachers' ages, contract lengths, levels and skills are in range",
-                  [](const MasterData& data, Findings& findings) {
-                      for (const clsTeacherData& teacher : teachersOf(data)) {
-                          const std::string who = "teacher " + teacher.Name();
-                          if (teacher.Age() < 20 || teacher.Age() > 75)
-                              findings.add(who + ": age " + std::to_string(teacher.Age()));
-                          if (teacher.Period() < 1 || teacher.Period() > 5)
-                              findings.add(who + ": contract of " + std::to_string(teacher.Period()) +
-                                           " years");
-                          const auto levels = teacher.GetDataDetail();
-                          for (std::int16_t n = 1; n <= ability::kCount; ++n) {
-                              const int level = std::stoi(levels.Data(static_cast<std::int16_t>(n - 1)));
-                              const int most = n >= kFirstFormation ? kMaxFormationLevel : kMaxLevel;
-                              if (level < 0 || level > most)
-                                  findings.add(who + ": ability " + std::to_string(n) + " at " +
-                                               std::to_string(level));
-                          }
-                          if ((teacher.GetTeacherSkill() & ~kSkillBits) != 0)
-                              findings.add(who + ": skill bits " + std::to_string(teacher.GetTeacherSkill()));
-                      }
-                  });
+QUORVEL_DATA_RULE(
+    "teachers' ages, contract lengths, levels and skills are in range",
+    [](const MasterData& data, Findings& findings) {
+        for (const clsTeacherData& teacher : teachersOf(data)) {
+            const std::string who = "teacher " + teacher.Name();
+            if (teacher.Age() < 20 || teacher.Age() > 75)
+                findings.add(who + ": age " + std::to_string(teacher.Age()));
+            if (teacher.Period() < 1 || teacher.Period() > 5)
+                findings.add(who + ": contract of " + std::to_string(teacher.Period()) + " years");
+            const auto levels = teacher.GetDataDetail();
+            for (std::int16_t n = 1; n <= ability::kCount; ++n) {
+                const int level = std::stoi(levels.Data(static_cast<std::int16_t>(n - 1)));
+                const int most = ability::isFormation(n) ? ability::kFormationMaxLevel : ability::kMaxLevel;
+                if (level < 0 || level > most)
+                    findings.add(who + ": ability " + std::to_string(n) + " at " + std::to_string(level));
+            }
+            if ((teacher.GetTeacherSkill() & ~kSkillBits) != 0)
+                findings.add(who + ": skill bits " + std::to_string(teacher.GetTeacherSkill()));
+        }
+    });
 
 QUORVEL_DATA_RULE("the starting teachers are in the catalogue at their starting ages",
                   [](const MasterData& data, Findings& findings) {

@@ -281,16 +281,16 @@ TEST_F(NewStudent, NatureAndLevelOfAbilities) {
     EXPECT_EQ(student->GetAbility(17), 1);
     EXPECT_EQ(student->GetNatureAbility(1), 10 + 8 + 4 - 1); // Physical lowered
 
-    // Royalty of 18 from grade 80: natures held at 100 and formations at 25.
+    // Royalty of 18 from grade 80: natures held at their caps.
     Script royal;
     royal.origin = {d25(0), d25(25)};
     royal.age = {d25(25)};
     royal.abilities[6] = {kHighest, kHighest, kLowest};
     royal.abilities[15] = {kHighest, kHighest, kHighest};
     student = make(batch(scoutRow(3, 3, 1, 80), false, true), royal);
-    EXPECT_EQ(student->GetNatureAbility(7), 100);
+    EXPECT_EQ(student->GetNatureAbility(7), ability::kMaxLevel);
     EXPECT_EQ(student->GetAbility(7), 25);
-    EXPECT_EQ(student->GetNatureAbility(16), 25);
+    EXPECT_EQ(student->GetNatureAbility(16), ability::kFormationMaxLevel);
     EXPECT_EQ(student->GetAbility(16), 16);
 }
 

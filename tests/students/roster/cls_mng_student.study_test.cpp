@@ -323,7 +323,7 @@ TEST_F(Lesson, TheFormulaEndToEnd) {
                            {1, ability::kFencing, static_cast<std::int16_t>(c.studentLevel)},
                            {3, ability::kFencing, 60},
                            {1, ability::kAggressive, static_cast<std::int16_t>(c.studentLevel)},
-                           {3, ability::kAggressive, 25},
+                           {3, ability::kAggressive, ability::kFormationMaxLevel},
                            {3, ability::kQuickness, 30},
                            {3, ability::kToughness, 20}};
         clsStudent& student = school.enrol(shape, "木刀");

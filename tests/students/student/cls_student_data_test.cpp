@@ -30,6 +30,7 @@ std::string zeros17() {
 } // namespace
 
 TEST_F(AbilityBlocks, ExperienceRaisesLevelsUpToPotentialAndCap) {
+    constexpr std::int16_t kCap = ability::kFormationMaxLevel;
     struct Case {
         const char* what;
         int ability;
@@ -112,8 +113,8 @@ TEST_F(AbilityBlocks, ExperienceRaisesLevelsUpToPotentialAndCap) {
          {sound_name::kPowerUp}},
         {"at the cap points still gather", 11, 1, 100, 3000, 100, 0, 999, 100, 3999, 100, 0, {}, {}},
         {"at the cap a full bar is lost", 11, 1, 100, 3999, 100, 0, 1, 100, 3999, 100, 0, {}, {}},
-        {"formation skill cap 25", 15, 1, 25, 100, 25, 0, 29900, 25, 100, 25, 0, {}, {}},
-        {"formation level 20 needs 10000", 16, 1, 20, 0, 25, 0, 9999, 20, 9999, 25, 0, {}, {}},
+        {"formation skill at the cap", 15, 1, kCap, 100, kCap, 0, 29900, kCap, 100, kCap, 0, {}, {}},
+        {"formation level 20 needs 10000", 16, 1, 20, 0, kCap, 0, 9999, 20, 9999, kCap, 0, {}, {}},
         {"formation level 2 needs 300",
          16,
          1,
@@ -133,18 +134,18 @@ TEST_F(AbilityBlocks, ExperienceRaisesLevelsUpToPotentialAndCap) {
          1,
          23,
          29000,
-         25,
+         kCap,
          0,
          5000,
          24,
          4000,
-         25,
+         kCap,
          0,
          {"奇襲陣形レベルがあがり、24になった"},
          {sound_name::kChime}},
         {"nature rises silently", 1, 3, 0, 0, 0, 0, 450, 0, 0, 2, 50, {}, {}},
         {"nature above level 94", 6, 3, 0, 0, 95, 3999, 1, 0, 0, 96, 0, {}, {}},
-        {"nature capped", 15, 3, 0, 0, 25, 0, 30000, 0, 0, 25, 0, {}, {}},
+        {"nature capped", 15, 3, 0, 0, kCap, 0, 30000, 0, 0, kCap, 0, {}, {}},
     };
     for (const auto& c : cases) {
         ScopedSilentServices sounds;

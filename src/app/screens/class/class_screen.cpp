@@ -15,6 +15,7 @@
 #include "state/facade/contract_facade.h"
 #include "state/facade/item_facade.h"
 #include "state/facade/status_facade.h"
+#include "students/abilities.h"
 
 #include <memory>
 
@@ -27,9 +28,8 @@ namespace captions = class_captions;
 namespace places = class_layout;
 static_assert(places::GLClass.perLine == captions::kPeriods, "a column of slots per day");
 
-// The formation abilities (the last three gauges) reach 25.
+// The formation abilities are the last three gauges.
 constexpr int kFirstFormationGauge = 14;
-constexpr std::int16_t kFormationMax = 25;
 // The gold student rows stand on the ground the gold names have (black at
 // 50 percent); the list's stored wash lets too much of the clouds through.
 constexpr std::int16_t kStudentListAP = 50;
@@ -198,7 +198,7 @@ void ClassScreen::placeGauges(std::int16_t gaugeAtHalf, const std::function<void
         gauge.EnableSelect(true);
         gauge.SelectedColor(1);
         gauge.SelectedSize(2);
-        if (i >= kFirstFormationGauge) gauge.Max(kFormationMax);
+        if (i >= kFirstFormationGauge) gauge.Max(ability::kFormationMaxLevel);
         gauge.Text(std::string(gAbilityNames[static_cast<std::size_t>(i)]));
         gauge.SetImage(background, static_cast<std::int16_t>(gaugeBox.left),
                        static_cast<std::int16_t>(gaugeBox.top));

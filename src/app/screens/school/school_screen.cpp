@@ -11,6 +11,7 @@
 #include "grids/list_grid/grid_settings.h"
 #include "platform/sound/mng_sound.h"
 #include "state/facade/status_facade.h"
+#include "students/abilities.h"
 
 #include <memory>
 
@@ -22,9 +23,8 @@ using screen_controls::playControlSound;
 namespace captions = school_captions;
 namespace places = school_layout;
 
-// The formation abilities (the last three gauges) reach 25, the others 100.
+// The formation abilities are the last three gauges.
 constexpr int kFirstFormationGauge = 14;
-constexpr std::int16_t kFormationMax = 25;
 
 } // namespace
 
@@ -167,7 +167,7 @@ void SchoolScreen::placeGauges() {
         gauge.EnableSelect(true);
         gauge.SelectedColor(1);
         gauge.SelectedSize(2);
-        gauge.Max(i >= kFirstFormationGauge ? kFormationMax : 100);
+        gauge.Max(i >= kFirstFormationGauge ? ability::kFormationMaxLevel : ability::kMaxLevel);
         gauge.Text(std::string(gAbilityNames[static_cast<std::size_t>(i)]));
         gauge.SetImage(background, static_cast<std::int16_t>(gaugeBox.left),
                        static_cast<std::int16_t>(gaugeBox.top));

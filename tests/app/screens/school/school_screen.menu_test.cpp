@@ -139,8 +139,11 @@ TEST_F(SchoolMenuTest, GaugeCaptionsAndScalesFollowTheAbilities) {
         std::string caption;
         std::int16_t max;
     };
-    const std::vector<GaugeCase> cases = {
-        {0, "体力", 100}, {4, "意思", 100}, {13, "馬術", 100}, {14, "攻撃陣形", 25}, {16, "奇襲陣形", 25}};
+    const std::vector<GaugeCase> cases = {{0, "体力", ability::kMaxLevel},
+                                          {4, "意思", ability::kMaxLevel},
+                                          {13, "馬術", ability::kMaxLevel},
+                                          {14, "攻撃陣形", ability::kFormationMaxLevel},
+                                          {16, "奇襲陣形", ability::kFormationMaxLevel}};
     for (const GaugeCase& c : cases) {
         const auto& gauge = control<GraphicalGraph>("GParam", c.index);
         EXPECT_EQ(gauge.Text(), c.caption);
