@@ -84,13 +84,17 @@ CommandResult clsData::SetUnitItem(std::int16_t SaveNumber, const std::string& I
 
 // A team goes out only on a request of the list (or today's tournament) in a
 // formation of the catalogue, which the day's events look up, and with a
-// battle item only while a held piece of it is free.
-void clsData::SetQuest(const clsUnitData& pQuestUnit) {
-    static_cast<void>(checkedCommand(kNoCharge, [&] {
+// battle item only while a held piece of it is free; a request that has a
+// team out already is refused.
+CommandResult clsData::SetQuest(const clsUnitData& pQuestUnit) {
+    return checkedCommand(kNoCharge, [&] {
+        const std::string& quest = pQuestUnit.QuestName();
         const std::string& formation = pQuestUnit.LineName();
         const std::string& item = pQuestUnit.ItemName();
+        if (cMngStudent->GetQuestData().contains(quest))
+            return CommandResult::refused("「" + quest + "」にはもうチームが出ています");
         std::string fault;
-        if (!known_name::quest(*cSystem, *cLines, pQuestUnit.QuestName()))
+        if (!known_name::quest(*cSystem, *cLines, quest))
             fault = "no such request";
         else if (!formation.empty() && !known_name::formation(*cLines, formation))
             fault = "no formation " + formation;
@@ -98,10 +102,10 @@ void clsData::SetQuest(const clsUnitData& pQuestUnit) {
             fault = "no free piece of " + item;
         if (!fault.empty())
             throw host::runtime::RuntimeError(host::runtime::ErrorNumber::InvalidCall,
-                                              fault + " for " + pQuestUnit.QuestName());
+                                              fault + " for " + quest);
         cMngStudent->SetQuest(pQuestUnit);
         return CommandResult::done();
-    }));
+    });
 }
 
 host::runtime::Collection<const clsLineData*> clsData::GetLineData(const std::string& pFormation) const {

@@ -243,7 +243,7 @@ class clsData final : public mdlQuorvel::GameDataReceiver,
     CommandResult SetUnitLineName(std::int16_t SaveNumber, const std::string& LineName) override;
     void SetUnitSave(std::int16_t SaveNumber, std::int16_t UnitNumber, const std::string& SName) override;
     CommandResult SetUnitItem(std::int16_t SaveNumber, const std::string& ItemName) override;
-    void SetQuest(const clsUnitData& pQuestUnit) override;
+    CommandResult SetQuest(const clsUnitData& pQuestUnit) override;
     host::runtime::Collection<const clsLineData*> GetLineData(const std::string& pFormation) const override;
     host::runtime::Collection<clsGetGridData> GetSelectLineData() const override;
     std::string GetSelectLineDataTips(const std::string& pData) const override;

@@ -4,9 +4,13 @@
 #include "state/owned_managers.h"
 #include "state/save/save_managers.h"
 
+#include "platform/files/error_log.h"
+#include "platform/files/gfile.h"
 #include "platform/masterdata/game_data_sections.h"
 #include "platform/services/game_services.h"
 #include "state/save/save_slots.h"
+
+#include "host/sys/paths.h"
 
 #include <exception>
 #include <memory>
@@ -14,8 +18,14 @@
 
 namespace {
 
+// The refusal is told in a box and kept in the error log; a log that cannot
+// be written is told in the same box.
 bool refuseLoad(std::int16_t Index, const std::string& reason) {
-    Services().MsgBox(loadFailureMessage(Index, reason));
+    std::string message = loadFailureMessage(Index, reason);
+    if (!File().FileWriteAppend(kErrorLogPath, message, true, true))
+        message +=
+            "\r\n(The error log " + host::sys::gamePath(kErrorLogPath).string() + " could not be written.)";
+    Services().MsgBox(message);
     return false;
 }
 

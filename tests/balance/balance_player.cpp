@@ -327,7 +327,8 @@ void BalancePlayer::sendTeam(const std::vector<std::string>& members, const std:
     team.LineName(formation(members, quest));
     team.QuestName(quest);
     team.ItemName(battleItem(quest));
-    data_.SetQuest(team);
+    const CommandResult sent = data_.SetQuest(team);
+    if (!sent) throw std::logic_error("the player sent a team the game refused: " + sent.reason());
 }
 
 std::string BalancePlayer::formation(const std::vector<std::string>&, const std::string&) {

@@ -10,6 +10,7 @@
 #include "state/save/save_managers.h"
 #include "state/state_support.h"
 #include "students/newcomers/cls_create_student_data.h"
+#include "students/roster/cls_unit_data.h"
 #include "support/stopped_wall_clock.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ constexpr const char* kJob = "草むしり";
 // A formation and a battle item of the catalogues.
 constexpr const char* kFormation = "突破陣";
 constexpr const char* kBattleItem = "命の首飾り";
+constexpr const char* kQuest = "迷い猫探し";
 
 // A new game made by the facade; with goods it holds what the commands
 // hand in: materials for a recipe, tickets, a sword, a book for the library
@@ -87,8 +89,10 @@ struct Snapshot {
     std::string construct;
 };
 
-// What the refused run of a command lacks: a name lacked is one its catalogue lacks.
-enum class Lack { Money, KingdomPoints, Goods, Name };
+// What the refused run of a command lacks: a name lacked is one its catalogue
+// lacks; a free request is one without a team out, which the command's own
+// first run sends.
+enum class Lack { Money, KingdomPoints, Goods, Name, FreeRequest };
 
 // Where a command carried out meets what can fail after it began to change
 // the game: the coin sound closing it, a draw, or nothing (it makes one
@@ -226,6 +230,17 @@ std::vector<Case> commands() {
          .reason = std::string("アイテム「幻の") + kBattleItem + "」はありません",
          .midway = Midway::Nothing,
          .command = [](Purse& p) { return p.data.SetUnitItem(0, p.named(kBattleItem)); }},
+        {.name = "a quest team",
+         .facade = "SetQuest",
+         .lack = Lack::FreeRequest,
+         .reason = std::string("「") + kQuest + "」にはもうチームが出ています",
+         .midway = Midway::Nothing,
+         .command =
+             [](Purse& p) {
+                 clsUnitData team;
+                 team.QuestName(kQuest);
+                 return p.data.SetQuest(team);
+             }},
     };
 }
 
@@ -235,6 +250,7 @@ TEST(CheckedCommands, WhatThePurseDoesNotCoverIsRefusedWithTheReasonAndChangesNo
         Purse purse(c.lack != Lack::Goods);
         purse.unknownNames = c.lack == Lack::Name;
         purse.set(c.lack == Lack::Money ? 0 : kAmple, c.lack == Lack::KingdomPoints ? 0 : kAmple);
+        if (c.lack == Lack::FreeRequest) ASSERT_TRUE(c.command(purse).ok());
         const Snapshot before(purse);
         const auto sounds = purse.services->played().size();
 
@@ -447,7 +463,6 @@ const std::set<std::string> kFreeCheckedCommands{"SetDate",
                                                  "SetSponsorMoney",
                                                  "SetSponsorContract",
                                                  "SetUnitSave",
-                                                 "SetQuest",
                                                  "SetRemoveConstructItem",
                                                  "SetClassTypeAsNumber",
                                                  "SetStudentSchedule"};

@@ -1,5 +1,7 @@
 #include "state/cls_data.h"
 
+#include "state/save/save_managers.h"
+
 #include "host/runtime/runtime_error.h"
 #include "state/state_support.h"
 #include "students/newcomers/cls_create_student_data.h"
@@ -66,7 +68,7 @@ struct Roster : LoadedFacade {
         clsUnitData carrier;
         carrier.QuestName(quest);
         carrier.ItemName(item);
-        data.SetQuest(carrier);
+        EXPECT_TRUE(data.SetQuest(carrier).ok());
     }
     // The school rank raised one step a year by two tournaments won.
     void raiseRank(std::int16_t rank) {
@@ -135,7 +137,7 @@ TEST(FacadeUnitSlots, AMemberWhoMayNoLongerJoinLoadsEmptyAndTheOthersStay) {
                  clsUnitData out;
                  out.QuestName(kQuest);
                  out.Lines(1, Roster::kNames[2]);
-                 g.data.SetQuest(out);
+                 EXPECT_TRUE(g.data.SetQuest(out).ok());
                  return std::int16_t{0};
              }},
     };
@@ -278,17 +280,37 @@ TEST(FacadeFormations, TheCataloguesAnswersAndUnknownNamesAreErrors) {
                  u.Lines(2, "無い生徒");
                  data.GetUnitCalcData(u, "");
              }},
-        {.name = "a request sent out twice",
-         .call =
-             [&] {
-                 game.sendOut(kQuest, "");
-                 game.sendOut(kQuest, "");
-             }},
     };
     for (const Case& c : errors) {
         SCOPED_TRACE(c.name);
         EXPECT_THROW(c.call(), host::runtime::RuntimeError);
     }
+}
+
+// However the second team is formed (other members, formation or item), it
+// is refused and the first stays out as it went.
+TEST(FacadeUnitSlots, ASecondTeamOnARequestThatHasOneOutIsRefusedAndChangesNothing) {
+    Roster game;
+    clsData& data = game.data;
+    managers(data).items().ItemAdd(kItem, 2);
+    clsUnitData first = game.unit();
+    first.QuestName(kQuest);
+    ASSERT_TRUE(data.SetQuest(first).ok());
+    const SaveParts before = getSaveParts(managers(data).saveManagers());
+
+    clsUnitData second;
+    second.QuestName(kQuest);
+    second.Lines(1, Roster::kNames[5]);
+    second.LineName(kFormation);
+    second.ItemName(kItem);
+    const CommandResult refused = data.SetQuest(second);
+
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(refused.reason(), std::string("「") + kQuest + "」にはもうチームが出ています");
+    EXPECT_TRUE(getSaveParts(managers(data).saveManagers()) == before);
+    ASSERT_EQ(managers(data).students().GetQuestData().count(), 1);
+    EXPECT_EQ(managers(data).students().GetQuestData().item(1).ItemName(), "");
+    EXPECT_TRUE(lists(data.GetBattleItemData(), kItem));
 }
 
 TEST(FacadeUnitSlots, ATeamIsRefusedAnItemWhosePiecesAreAllOutAndGoesWithoutIt) {

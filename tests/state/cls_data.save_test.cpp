@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -126,12 +128,17 @@ class RefusedLoads : public SavedGames {
         runningParts = partsOf(running.data);
     }
 
-    // Loads slot 2; true when the load was refused and the running game is as it was.
+    // Loads slot 2; true when the load was refused, the player told, the
+    // refusal added to the error log as told, and the running game is as it was.
     ::testing::AssertionResult refusedWithTheGameUnchanged() {
         const std::size_t messages = running.services->messages().size();
+        const std::string logged = errorLog();
         if (running.data.LoadSaveData(2)) return ::testing::AssertionFailure() << "loaded";
         if (running.services->messages().size() != messages + 1)
             return ::testing::AssertionFailure() << "the player was not told";
+        const std::string added = errorLog().substr(logged.size());
+        if (added.find(lastMessage() + "\r\n") == std::string::npos)
+            return ::testing::AssertionFailure() << "the error log gained " << added;
         if (partsOf(running.data) != runningParts)
             return ::testing::AssertionFailure() << "the running game changed";
         if (!events.heard.empty())
@@ -139,6 +146,10 @@ class RefusedLoads : public SavedGames {
         return ::testing::AssertionSuccess();
     }
     const std::string& lastMessage() { return running.services->messages().back().text; }
+    std::string errorLog() const {
+        std::ifstream in(folder / "error.log", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 
     LoadedFacade played;
     std::vector<std::uint8_t> goodImage;

@@ -158,12 +158,12 @@ TEST(KnownNames, ATeamOnARequestOrInAFormationTheCataloguesLackIsAnErrorAndStays
         NamedGame game;
         const SaveParts before = game.saved();
 
-        EXPECT_THROW(game.data.SetQuest(c.team), host::runtime::RuntimeError);
+        EXPECT_THROW(static_cast<void>(game.data.SetQuest(c.team)), host::runtime::RuntimeError);
 
         EXPECT_EQ(game.saved(), before);
     }
     NamedGame game;
-    game.data.SetQuest(NamedGame::team(kQuest, kFormation));
+    EXPECT_TRUE(game.data.SetQuest(NamedGame::team(kQuest, kFormation)).ok());
     EXPECT_EQ(managers(game.data).students().GetQuestData().count(), 1);
 }
 

@@ -43,10 +43,11 @@ class UnitFacade {
     virtual CommandResult SetUnitLineName(std::int16_t SaveNumber, const std::string& LineName) = 0;
     virtual void SetUnitSave(std::int16_t SaveNumber, std::int16_t UnitNumber, const std::string& SName) = 0;
     virtual CommandResult SetUnitItem(std::int16_t SaveNumber, const std::string& ItemName) = 0;
-    // Sends the unit out under its request name; a request already taken
-    // raises the collection's error, a request or formation the catalogues
-    // lack or an item with no free piece an error, and nothing changes.
-    virtual void SetQuest(const clsUnitData& pQuestUnit) = 0;
+    // Sends the unit out under its request name. A request that has a team
+    // out already is refused with the reason; a request or formation the
+    // catalogues lack or an item with no free piece raises an error. Either
+    // way nothing changes.
+    virtual CommandResult SetQuest(const clsUnitData& pQuestUnit) = 0;
     // The formation's five positions keyed "Number1".."Number5".
     virtual host::runtime::Collection<const clsLineData*>
     GetLineData(const std::string& pFormation) const = 0;

@@ -15,13 +15,14 @@ using monkeytest::Start;
 using monkeytest::summary;
 using monkeytest::Until;
 
-// The runs that once found a fault in the first days, with the steps that
-// reproduce it, played at random only as they were found.
+// The runs that once found a fault, with the steps that reproduce it,
+// played as they were found: at random only, or with the plans.
 TEST_F(MonkeyGame, RunsThatOnceFoundAFaultLeaveNoErrorAndKeepTheGameSound) {
     struct Case {
         unsigned seed;
         Start start;
         int steps;
+        Plans plans = Plans::Off;
     };
     const Case cases[] = {
         // A move queued behind the click on チーム出力 reached the unit screen before its line was set.
@@ -31,9 +32,15 @@ TEST_F(MonkeyGame, RunsThatOnceFoundAFaultLeaveNoErrorAndKeepTheGameSound) {
         {34, Start::NewGame, 300},
         // "契約" asked the price of a teacher marked on the list before it was switched.
         {75, Start::NoneAdmitted, 1300},
+        // "決定" and at once Enter: the second ran while the request list refilled and sent a second team.
+        {79, Start::WithAClass, 350, Plans::On},
+        {53, Start::WithAClass, 475, Plans::On},
+        // A click queued behind the answer to the new year's sponsor list asked again; the question
+        // stayed open behind the school, and an Enter on the request list signed a request as a sponsor.
+        {89, Start::NewGame, 440, Plans::On},
     };
     for (const Case& c : cases) {
-        const monkeytest::MonkeyRun run = play(c.seed, c.steps, c.start);
+        const monkeytest::MonkeyRun run = play(c.seed, c.steps, c.start, c.plans);
         EXPECT_TRUE(run.faults.empty()) << report(c.seed, run);
         EXPECT_EQ(run.exitStatus, 0) << report(c.seed, run);
         EXPECT_EQ(run.steps, c.steps) << report(c.seed, run);

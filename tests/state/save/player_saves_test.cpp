@@ -148,7 +148,7 @@ const std::vector<Kind>& kinds() {
              team.LineName("突破陣");
              team.QuestName("迷い猫探し");
              team.ItemName(item);
-             p.data().SetQuest(team);
+             ASSERT_TRUE(p.data().SetQuest(team).ok());
          }},
         {"battle items bought and worn",
          [](PlayerGame& p) {

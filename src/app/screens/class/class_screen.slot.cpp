@@ -39,13 +39,15 @@ void ClassScreen::ShowClassSlotDetail(std::int16_t Slot) {
         lblWeek(i).setVisible(false);
     for (int i = 0; i <= lblNumber.UBound(); ++i)
         lblNumber(i).setVisible(false);
+    // The slot's decide is off before input flows: the list still holds the
+    // last slot's rows, which it would write into this one.
+    GLClassCommand(0).Enable(true);
+    GLClassCommand(1).Enable(false);
     for (int i = 0; i <= GLClassCommand.UBound(); ++i) {
         GLClassCommand(i).setVisible(true);
         GLClasstoSchool(i).setVisible(false);
     }
     context_.DoEvents();
-    GLClassCommand(0).Enable(true);
-    GLClassCommand(1).Enable(false);
 
     const bool changesAllowed = context_.timetable.CheckClass();
     for (int i = 0; i <= GLClassSetting.UBound(); ++i) {

@@ -121,7 +121,7 @@ class UnitScreen {
     void loadPreset(std::int16_t n);
     void savePreset(std::int16_t n);
     void GLUnitCommand_Click(int Index);
-    void registerQuestTeam();
+    bool registerQuestTeam();
     bool questMode() const;
 
     FormContext& context_;

@@ -97,15 +97,26 @@ void UnitScreen::GLUnitCommand_Click(int Index) {
         context_.screens.ExportTeam(formedUnit());
         return;
     }
-    if (Index == 1) registerQuestTeam();
+    if (Index == 1 && !registerQuestTeam()) return;
     closeScreen(Index);
 }
 
-void UnitScreen::registerQuestTeam() {
+// The screen takes no input from here on: the refill of the request list
+// pumps it, and a second "決定" must not send the team again. A team the
+// facade refuses stays on the screen with the reason.
+bool UnitScreen::registerQuestTeam() {
+    auto& picUnit = context_.pictures.picUnit;
+    picUnit.setEnabled(false);
     clsUnitData unit = formedUnit();
     unit.QuestName(context_.CTMP.GetDataSingle(scratch_key::kQuestName));
-    context_.units.SetQuest(unit);
+    const CommandResult sent = context_.units.SetQuest(unit);
+    if (!sent) {
+        GMSGUnit.Text(sent.reason());
+        picUnit.setEnabled(true);
+        return false;
+    }
     context_.screens.QuestTeamRegistered();
+    return true;
 }
 
 bool UnitScreen::questMode() const {

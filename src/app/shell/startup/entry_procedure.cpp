@@ -1,6 +1,7 @@
 #include "app/shell/startup/entry_procedure.h"
 
 #include "app/shell/form/frm_main.h"
+#include "app/shell/startup/box_lines.h"
 #include "app/shell/startup/globals.h"
 
 #include "platform/rules/mdl_zrd_func.h"
@@ -21,6 +22,9 @@ namespace mdlQuorvel {
 namespace {
 
 constexpr const char* kTitle = "Quorvel";
+// The box does not wrap: a longer line would be wider than the window and
+// cut at both ends.
+constexpr std::size_t kBoxColumns = 64;
 
 // Seconds since midnight, in hundredths, as the system timer gives them.
 std::uint32_t timerSeed() {
@@ -31,7 +35,7 @@ std::uint32_t timerSeed() {
 
 void tellFailure(host::sys::MessageBoxes& boxes, const std::string& reason) {
     std::fprintf(stderr, "quorvel: cannot start: %s\n", reason.c_str());
-    boxes.ok("Quorvel cannot start.\n" + reason, kTitle);
+    boxes.ok(breakIntoBoxLines("Quorvel cannot start.\n" + reason, kBoxColumns), kTitle);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "class_game.h"
 
 #include "app/screens/class/class_screen.h"
+#include "app/shell/main_form_inside.h"
+#include "host/ui/input_event.h"
 
 #include "host/gdi/color.h"
 #include "host/ui/compose.h"
@@ -25,6 +27,7 @@ bool usable(int s) {
 
 class ClassScreenTest : public ClassGame {
   protected:
+    clsTMPData& CTMP() { return MainFormInside(*main).context().CTMP; }
     // Every usable slot but the given ones set to no lesson.
     void noLessonsBut(const std::vector<int>& kept) {
         for (int s = 0; s < 40; ++s)
@@ -85,6 +88,36 @@ TEST_F(ClassScreenTest, TheWeekViewOpensFromTheSchoolScreenOverTheFacadesTimetab
     EXPECT_TRUE(picSchool().Enabled());
     EXPECT_FALSE(picClass().Enabled());
     EXPECT_EQ(data().GetMenu(), menu_key::kAcademy);
+}
+
+// A click on a slot and at once on the place of the slot's decide: the
+// second flows while the slot opens, before its list is filled, and takes
+// nothing of the last slot's list into it.
+TEST_F(ClassScreenTest, ADecideQueuedBehindASlotsOpeningWritesNothing) {
+    openTimetable();
+    setType(0, kWhole);
+    setType(1, kWhole);
+    click("GLClass", 1);
+    setGroup({}, 1, 1);
+    click("GLClassCommand", kSlotDecide);
+    const std::string lesson = CTMP().GetClassName(1);
+    click("GLClass", 0);
+    setGroup({}, 0, 0);
+    ASSERT_NE(CTMP().GetClassName(0), lesson);
+    ASSERT_TRUE(button("GLClassCommand", kSlotDecide).Enable());
+    click("GLClassCommand", kSlotCancel);
+
+    host::ui::Control& otherSlot = control("GLClass", 1);
+    host::ui::Control& decide = control("GLClassCommand", kSlotDecide);
+    const host::gdi::Point slotAt = otherSlot.originInForm();
+    const host::gdi::Point decideAt = decide.originInForm();
+    driver.click(slotAt.x + otherSlot.Width() / 2, slotAt.y + otherSlot.Height() / 2);
+    driver.push(host::ui::InputEvent::move(decideAt.x + 5, decideAt.y + 5));
+    driver.click(decideAt.x + 5, decideAt.y + 5);
+    main->DoEvents();
+
+    EXPECT_TRUE(decide.Visible()) << "the slot stays open";
+    EXPECT_EQ(CTMP().GetClassName(1), lesson);
 }
 
 TEST_F(ClassScreenTest, AWholeWeekBuiltByClicksIsCommittedAndTaughtOnTheNextSchoolDay) {

@@ -231,6 +231,36 @@ TEST_F(NewYearListTest, TheSponsorListContractsTheMarkedOffersAndPaysTheirMoney)
     EXPECT_EQ(data().GetMoney(), money + data().GetSponsorCurrentMoney());
 }
 
+// The wait for the answer pumps on for a moment after "はい": a click on the
+// list's button queued behind it asks nothing again, so no question is left
+// open behind the school's next screens (where Enter would answer it for
+// whatever list they show).
+TEST_F(NewYearListTest, AClickQueuedBehindTheAnswerAsksNothingAgain) {
+    struct Case {
+        const char* list;
+        std::function<void()> show;
+    };
+    const Case cases[] = {
+        {"新入生", [this] { main->ShowNewStudentSelection(); }},
+        {"新規スポンサー", [this] { main->ShowNewSponsorSelection(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        atWaits({[&] { click("GLContract"); },
+                 [&] {
+                     click("GLMSGExcute");
+                     click("GLContract");
+                 }});
+        c.show();
+        services->onWait = nullptr;
+
+        EXPECT_FALSE(picMSG().Visible());
+        EXPECT_FALSE(button("GLContract").Enable());
+        EXPECT_FALSE(context().ClickWaitFlag);
+        EXPECT_TRUE(boxes.shown().empty());
+    }
+}
+
 TEST_F(NewYearListTest, MarkingMoreSponsorsThanTheFreeSlotsHoldDisablesTheConfirmation) {
     atWaits({[&] {
         const int free = data().GetSponsorMaxContract() - data().GetSponsorCurrentContract();

@@ -104,7 +104,7 @@ TEST_F(UnitPickerTest, TheItemPickerOffersTheFreeItemsAndCancelChangesNothing) {
     clsUnitData carrier;
     carrier.QuestName(kQuest);
     carrier.ItemName(kItem);
-    data().SetQuest(carrier);
+    ASSERT_TRUE(data().SetQuest(carrier).ok());
     openExport();
     click("GLUnitItem");
     EXPECT_EQ(offered(), (std::vector<std::string>{kOtherItem}));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -104,7 +106,7 @@ TEST_F(UnitPresetTest, LoadingLeavesOutWhatCannotComeAndSaysWhat) {
     other.QuestName(kQuest);
     other.Lines(1, kNames[3]);
     other.ItemName(kItem);
-    data().SetQuest(other); // the item's one piece and kNames[3] go with it
+    ASSERT_TRUE(data().SetQuest(other).ok()); // the item's one piece and kNames[3] go with it
     openExport();
     click("GLUnitLoadSave", 2);
 
@@ -187,6 +189,41 @@ TEST_F(UnitPresetTest, TheQuestModeRegistersTheTeamAndTheExportModeNever) {
     click("GLUnitItem");
     EXPECT_TRUE(offered().empty()) << "the item's only piece goes on the quest";
     click("GLMSGCancel");
+}
+
+// A double click on "決定", or a click and Enter: the second arrives while
+// the request list refills, and finds the screen closed to input. One team
+// goes, and nothing is refused or fails.
+TEST_F(UnitPresetTest, ASecondClickOrEnterOnTheCommandWhileTheListRefillsSendsNoSecondTeam) {
+    struct Case {
+        const char* name;
+        std::function<void(int x, int y)> second;
+    };
+    const Case cases[] = {
+        {"a second click", [this](int x, int y) { driver.click(x, y); }},
+        {"Enter", [this](int, int) { driver.push(host::ui::InputEvent::keyChar(13)); }},
+    };
+    setDate("25:5:7");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        managers(data()).students().SetQuestClear();
+        click("GLSchool", 7);
+        openQuest(kQuest, 0);
+        placeFive();
+        const auto [x, y] = onForm(control("GLUnitCommand", 1), 5, 5);
+        moveTo(x, y);
+        driver.click(x, y);
+        c.second(x, y);
+        main->DoEvents();
+
+        EXPECT_TRUE(boxes.shown().empty()) << boxes.shown().front().text;
+        EXPECT_EQ(managers(data()).students().GetQuestData().count(), 1);
+        EXPECT_EQ(message().find("もうチームが出ています"), std::string::npos) << message();
+        EXPECT_FALSE(control("picUnit").Enabled());
+        EXPECT_TRUE(picSchool().Enabled());
+        EXPECT_EQ(frontScreen(), &picSchool());
+        click("GLReturnSchool");
+    }
 }
 
 } // namespace

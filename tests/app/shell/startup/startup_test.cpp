@@ -306,6 +306,38 @@ TEST_F(StartupTest, ASecondCopyStartedWhileTheFirstLoadsEndsWithoutAWindow) {
     EXPECT_EQ(windowsOpened, 1);
 }
 
+// The lines of a message box's text.
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (char c : text)
+        if (c == '\n')
+            lines.emplace_back();
+        else
+            lines.back() += c;
+    return lines;
+}
+
+// The text read across its line breaks.
+std::string unbroken(std::string text) {
+    std::erase(text, '\n');
+    return text;
+}
+
+// The columns a line takes in the box: a character outside ASCII two.
+std::size_t columnsOf(const std::string& line) {
+    std::size_t columns = 0;
+    for (char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            ++columns;
+        else if ((byte & 0xC0) != 0x80)
+            columns += 2;
+    }
+    return columns;
+}
+
+// The box does not wrap its lines: each must fit it for the file and the
+// reason to show whole.
 TEST_F(StartupTest, AMissingOrDamagedFileIsNamedInAMessageAndEndsTheProgramWithOne) {
     struct Case {
         const char* name;
@@ -344,7 +376,10 @@ TEST_F(StartupTest, AMissingOrDamagedFileIsNamedInAMessageAndEndsTheProgramWithO
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, 1);
         ASSERT_FALSE(boxes.shown().empty());
-        const std::string& text = boxes.shown().back().text;
+        const std::string& shown = boxes.shown().back().text;
+        for (const std::string& line : linesOf(shown))
+            EXPECT_LE(columnsOf(line), 64U) << line;
+        const std::string text = unbroken(shown);
         EXPECT_NE(text.find((folder.path / "Data" / c.file).string()), std::string::npos) << text;
         EXPECT_NE(text.find(c.reason), std::string::npos) << text;
         EXPECT_FALSE(fs::exists(folder.path / "quorvel.ini"));
