@@ -156,9 +156,21 @@ void DedicatedPlayer::contractScout() {
 }
 
 void DedicatedPlayer::takeSponsors() {
+    // The battle items each offer's tip names: the weapons a contract may bring.
+    const host::runtime::Collection<std::string> battleItems = managers(data()).items().GetBattleItemName();
+    std::vector<std::pair<long, std::string>> offers;
     for (const clsGetGridData& row : rowsOf(data(), menu_key::kNewSponsors, menu_key::kNewSponsors)) {
+        const std::string tip = data().GetSchoolTips(row.Data(1));
+        long named = 0;
+        for (const std::string& item : battleItems)
+            named += tip.find(item) != std::string::npos ? 1 : 0;
+        offers.emplace_back(-named, row.Data(1));
+    }
+    std::stable_sort(offers.begin(), offers.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [named, sponsor] : offers) {
         if (data().GetSponsorCurrentContract() >= data().GetSponsorMaxContract()) return;
-        data().SetSponsorContract(row.Data(1));
+        data().SetSponsorContract(sponsor);
     }
 }
 

@@ -11,10 +11,10 @@
 
 // Plays as a committed person: the best teachers the money affords up to
 // the limit, every permit and building it can pay for (the guidance room
-// first), the scout reaching the best families the school draws, sponsors,
-// career guidance of each leaver to the course worth most rank-up points
-// that will take it, the shop's books for those guided, a pick-me-up for
-// the tournament team,
+// first), the scout reaching the best families the school draws, sponsors
+// by what their tips promise, career guidance of each leaver to the course
+// worth most rank-up points that will take it, the shop's books for those
+// guided, a pick-me-up for the tournament team,
 // the dearest camp it can spare, the sensible timetable with the lessons
 // of a tactician's abilities and of the four weapon arts, every tournament
 // in the formation that last won that month's field (the next strongest
@@ -41,6 +41,8 @@ class DedicatedPlayer : public SensiblePlayer {
     void buyPermits();
     void build();
     void contractScout();
+    // Signs the offers while slots are free: first those whose tip names most
+    // battle items, the others in the order offered.
     void takeSponsors();
     void guideLeavers();
     // The course to guide the student to; none when its own course is worth

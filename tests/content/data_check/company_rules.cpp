@@ -7,6 +7,7 @@
 #include "economy/cls_mng_item.h"
 #include "economy/companies/cls_mng_company.h"
 #include "economy/companies/company_codes.h"
+#include "economy/item_codes.h"
 #include "host/text/width.h"
 #include "platform/rules/cls_method.h"
 #include "school/permits/permit_codes.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -73,6 +75,38 @@ clsSponsorCondition fullSchool(const MasterData& data) {
     school.Engineer(kMany);
     school.Hunter(kMany);
     school.Scholar(static_cast<std::int16_t>(kMany));
+    return school;
+}
+
+// The battle items of the item section by name.
+std::set<std::string> battleItemsOf(const MasterData& data) {
+    std::set<std::string> names;
+    for (const auto& row : data.rows(GameDataSection::Items))
+        if (row.size() > 1 && numberOf(row[1]) == item_type::kBattle)
+            names.insert(host::text::toWide(row[0]));
+    return names;
+}
+
+// The shop rows a sponsor can open: item name and price by shop code.
+std::multimap<long, std::pair<std::string, long>> sponsorShelves(const MasterData& data) {
+    std::multimap<long, std::pair<std::string, long>> shelves;
+    for (const auto& row : data.rows(GameDataSection::ItemShop))
+        if (row.size() == 3 && numberOf(row[0]) != sponsor_merit::kPermanentStockBit)
+            shelves.emplace(numberOf(row[0]).value_or(0),
+                            std::pair{host::text::toWide(row[1]), numberOf(row[2]).value_or(0)});
+    return shelves;
+}
+
+// A school of fighters alone: top rank, no building beyond the first
+// schoolhouse, graduates only as tacticians, knights and soldiers.
+clsSponsorCondition fighterSchool() {
+    clsSponsorCondition school;
+    school.Rank = school_rank::kS;
+    school.SchoolhouseScale = 1;
+    constexpr std::int32_t kMany = 1000;
+    school.LineLeader(kMany);
+    school.Knight(kMany);
+    school.Soldier(kMany);
     return school;
 }
 
@@ -240,3 +274,45 @@ QUORVEL_DATA_RULE("each shop sponsor's tip names rows its contract opens and no 
                                            std::to_string(c.SponsorData()) + " opens");
                       }
                   });
+
+// A weapon is worth a contract to a player only when the tip says it comes.
+QUORVEL_DATA_RULE("each shop sponsor's tip names every battle item its contract opens",
+                  [](const MasterData& data, Findings& findings) {
+                      const auto companies = companiesOf(data, findings);
+                      if (!companies) return;
+                      const std::set<std::string> battleItems = battleItemsOf(data);
+                      const auto shelves = sponsorShelves(data);
+                      for (const clsCompany& c : companies->Companies()) {
+                          if (c.SponsorMerit() != sponsor_merit::kShopItems) continue;
+                          const auto [from, to] = shelves.equal_range(c.SponsorData());
+                          for (auto row = from; row != to; ++row)
+                              if (battleItems.count(row->second.first) &&
+                                  c.ToolTip().find(row->second.first) == std::string::npos)
+                                  findings.add(c.CompanyName() + ": its tip does not name " +
+                                               row->second.first);
+                      }
+                  });
+
+// The top rank's second ending asks for the strongest weapon: a school that
+// only fights, and builds nothing for it, still meets a sponsor who sells it.
+QUORVEL_DATA_RULE(
+    "the dearest battle item on a sponsor's shelf is sold by a sponsor a school of fighters meets",
+    [](const MasterData& data, Findings& findings) {
+        const auto companies = companiesOf(data, findings);
+        if (!companies) return;
+        const std::set<std::string> battleItems = battleItemsOf(data);
+        std::string dearest;
+        long code = 0;
+        long price = 0;
+        for (const auto& [shelf, row] : sponsorShelves(data))
+            if (battleItems.count(row.first) && row.second > price)
+                std::tie(dearest, code, price) = std::tuple{row.first, shelf, row.second};
+        if (dearest.empty()) return;
+        const clsSponsorCondition fighters = fighterSchool();
+        for (const clsCompany& c : companies->Companies())
+            if (c.SponsorMerit() == sponsor_merit::kShopItems && c.SponsorData() == code &&
+                c.SponsorCondition(fighters))
+                return;
+        findings.add(dearest + " of shop code " + std::to_string(code) +
+                     ": no sponsor of that code signs with a school of fighters");
+    });
