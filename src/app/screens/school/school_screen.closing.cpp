@@ -32,11 +32,11 @@ void SchoolScreen::admissionClosed() {
     sponsorsClosed();
 }
 
-// The new year's wait for the list's answer ends. The answered list's button
-// is off: a click queued behind the answer, met while the wait still pumps,
-// would ask the question again and leave it open over the next screens.
+// The new year's wait for the list's answer ends. The answered list takes no
+// input while the wait still pumps (the school is given back once it ends):
+// a click queued behind the answer would mark a row and ask the question
+// again, and leave it open over the next screens.
 void SchoolScreen::sponsorsClosed() {
-    context_.pictures.picSchool.setEnabled(true);
     GLContract.MouseLeave();
     GLContract.Enable(false);
     context_.ClickWaitFlag = false;

@@ -162,6 +162,8 @@ class SchoolScreen {
     std::vector<std::string> markedNames() const;
     std::string slot(ScratchKey<std::string> key) const;
     std::int16_t markedRow() const;
+    // school_screen.newyear.cpp
+    void waitForListAnswer();
     // school_screen.closing.cpp: what each dialog gives back when it closes
     // (a confirmed camp then runs its month); cancel of a new-year question
     // leaves its list open.

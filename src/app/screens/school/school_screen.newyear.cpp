@@ -55,11 +55,17 @@ void SchoolScreen::ShowSchoolSelection(MenuKey MenuName) {
 void SchoolScreen::ShowNewStudentSelection() {
     ShowSchoolSelection(captions::kNewStudents);
     context_.pictures.picSchool.ZOrder(0);
-    WaitForClick(context_);
+    waitForListAnswer();
 }
 
 // Returns once the sponsor contracts have been confirmed.
 void SchoolScreen::ShowNewSponsorSelection() {
     ShowSchoolSelection(captions::kNewSponsors);
+    waitForListAnswer();
+}
+
+// The answer's closing leaves the school without input until the wait is over.
+void SchoolScreen::waitForListAnswer() {
     WaitForClick(context_);
+    context_.pictures.picSchool.setEnabled(true);
 }

@@ -231,10 +231,10 @@ TEST_F(NewYearListTest, TheSponsorListContractsTheMarkedOffersAndPaysTheirMoney)
     EXPECT_EQ(data().GetMoney(), money + data().GetSponsorCurrentMoney());
 }
 
-// The wait for the answer pumps on for a moment after "はい": a click on the
-// list's button queued behind it asks nothing again, so no question is left
-// open behind the school's next screens (where Enter would answer it for
-// whatever list they show).
+// The wait for the answer pumps on for a moment after "はい": a click on a
+// row and on the list's button queued behind it ask nothing again, so no
+// question is left open behind the school's next screens (where Enter would
+// answer it for whatever list they show).
 TEST_F(NewYearListTest, AClickQueuedBehindTheAnswerAsksNothingAgain) {
     struct Case {
         const char* list;
@@ -248,7 +248,10 @@ TEST_F(NewYearListTest, AClickQueuedBehindTheAnswerAsksNothingAgain) {
         SCOPED_TRACE(c.list);
         atWaits({[&] { click("GLContract"); },
                  [&] {
+                     const std::pair<int, int> row = rowPoint(list(), 0);
                      click("GLMSGExcute");
+                     driver.click(row.first, row.second);
+                     main->DoEvents();
                      click("GLContract");
                  }});
         c.show();

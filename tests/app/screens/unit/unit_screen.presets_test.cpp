@@ -191,6 +191,27 @@ TEST_F(UnitPresetTest, TheQuestModeRegistersTheTeamAndTheExportModeNever) {
     click("GLMSGCancel");
 }
 
+// The facade refuses a team on a request that has one out: the screen stays,
+// usable, and says why.
+TEST_F(UnitPresetTest, ATeamTheFacadeRefusesStaysOnTheScreenWithTheReason) {
+    setDate("25:5:7");
+    click("GLSchool", 7);
+    clsUnitData out;
+    out.QuestName(kQuest);
+    ASSERT_TRUE(data().SetQuest(out).ok());
+    openQuest(kQuest, 0);
+    placeFive();
+
+    click("GLUnitCommand", 1);
+
+    EXPECT_EQ(message(), std::string("「") + kQuest + "」にはもうチームが出ています");
+    EXPECT_EQ(managers(data()).students().GetQuestData().count(), 1);
+    EXPECT_TRUE(control("picUnit").Enabled());
+    EXPECT_EQ(frontScreen(), &control("picUnit"));
+    EXPECT_EQ(slots(), firstFive());
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 // A double click on "決定", or a click and Enter: the second arrives while
 // the request list refills, and finds the screen closed to input. One team
 // goes, and nothing is refused or fails.
