@@ -95,7 +95,8 @@ function(quorvel_compile_probe name probe count)
     else()
       set(fails TRUE)
     endif()
-    set_tests_properties(${name}.${probe}.${n} PROPERTIES LABELS ${name} WILL_FAIL ${fails})
+    set_tests_properties(${name}.${probe}.${n} PROPERTIES LABELS ${name} WILL_FAIL ${fails}
+                         TIMEOUT ${QUORVEL_TEST_TIMEOUT})
   endforeach()
 endfunction()
 
@@ -138,23 +139,28 @@ endfunction()
 # The whole test program as one test, labelled <label>: each test program
 # starts once (a sanitized start costs more than most of its tests); a
 # program whose tests take long is split into QUORVEL_TEST_SHARDS_<label>
-# tests that run side by side, each a share of its tests. Further arguments
-# are more test properties, as name value pairs. A single test runs through
-# the program, with --gtest_filter.
+# tests that run side by side, each a share of its tests. Each test is
+# stopped after QUORVEL_TEST_TIMEOUT_<label> seconds, or QUORVEL_TEST_TIMEOUT.
+# Further arguments are more test properties, as name value pairs. A single
+# test runs through the program, with --gtest_filter.
 function(quorvel_register_tests target label)
   set(shards 1)
   if(QUORVEL_TEST_SHARDS_${label})
     set(shards ${QUORVEL_TEST_SHARDS_${label}})
   endif()
+  set(timeout ${QUORVEL_TEST_TIMEOUT})
+  if(QUORVEL_TEST_TIMEOUT_${label})
+    set(timeout ${QUORVEL_TEST_TIMEOUT_${label}})
+  endif()
   if(shards EQUAL 1)
     add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-    set_tests_properties(${target} PROPERTIES LABELS ${label} ${ARGN})
+    set_tests_properties(${target} PROPERTIES LABELS ${label} TIMEOUT ${timeout} ${ARGN})
     return()
   endif()
   math(EXPR last "${shards} - 1")
   foreach(shard RANGE ${last})
     add_test(NAME ${target}.${shard} COMMAND ${target} WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
-    set_tests_properties(${target}.${shard} PROPERTIES LABELS ${label} ${ARGN}
+    set_tests_properties(${target}.${shard} PROPERTIES LABELS ${label} TIMEOUT ${timeout} ${ARGN}
                          ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()

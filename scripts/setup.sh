@@ -12,6 +12,8 @@ packages=(
   xvfb xauth xdotool libx11-dev
   # the X server's core fonts: without them SDL's message boxes cannot open on Xvfb
   xfonts-base
+  # the costs bench/README.md has a comparison quote: peak memory, instructions
+  time valgrind
 )
 
 missing=()

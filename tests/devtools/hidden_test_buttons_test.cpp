@@ -13,6 +13,11 @@ struct HiddenTestButtonsTest : ui_test::UiTest {
         form.Move(0, 0, 800, 600);
         game.data.SetDataInit();
     }
+    // Clicks the middle of where the control stands, shown or not.
+    void clickOn(const host::ui::Control& target) {
+        const host::gdi::Point origin = target.originInForm();
+        click(origin.x + target.Width() / 2, origin.y + target.Height() / 2);
+    }
     statetest::LoadedFacade game;
 };
 
@@ -37,7 +42,7 @@ TEST_F(HiddenTestButtonsTest, SixButtonsInTheirPlacesHiddenInPlay) {
         EXPECT_EQ(button.Parent(), &form);
     }
     const clsDateDetails before = game.data.GetDate();
-    click(240, 30);
+    clickOn(buttons.button(1));
     EXPECT_EQ(game.data.GetDate().Day, before.Day);
 }
 
@@ -46,7 +51,7 @@ TEST_F(HiddenTestButtonsTest, ShownTheCalendarButtonsMoveTheDateWithoutAnyCheck)
     int forwardEnds = 0;
     game.data.ForwordEnd.subscribe([&] { ++forwardEnds; });
     const std::int16_t day = game.data.GetDate().Day;
-    click(240, 30);
+    clickOn(buttons.button(1));
     EXPECT_EQ(game.data.GetDate().Day, day + 1);
     EXPECT_EQ(forwardEnds, 1);
     EXPECT_TRUE(errors.reports.empty());

@@ -2,6 +2,8 @@
 // window looked at with Xlib and driven with xdotool by window coordinates.
 #pragma once
 
+#include "app/shell/startup/title_layout.h"
+
 #include "host/gdi/bitmap.h"
 #include "host/gdi/picture.h"
 
@@ -95,6 +97,14 @@ inline void writeLook(const std::string& name, const host::gdi::Bitmap& picture)
 inline void clickAt(Window window, int x, int y) {
     run("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
         std::to_string(y) + " click 1");
+}
+inline void clickAt(Window window, screen_layout::Point at) {
+    clickAt(window, at.x, at.y);
+}
+
+// A point on the left edge of a title button, framed in gold once the title shows.
+constexpr screen_layout::Point titleFrame(const screen_layout::ControlPlace& button) {
+    return {button.first.left, button.centre().y};
 }
 
 class GameProcess {
@@ -204,7 +214,8 @@ class GameWindowFixture : public testing::Test {
         const host::gdi::COLORREF gold = host::gdi::RGB(255, 215, 0);
         host::gdi::Bitmap now = grab(window);
         const auto end = std::chrono::steady_clock::now() + 180s;
-        while (now.pixel(330, 412) != gold && std::chrono::steady_clock::now() < end) {
+        constexpr screen_layout::Point frame = titleFrame(title_layout::GLStart);
+        while (now.pixel(frame.x, frame.y) != gold && std::chrono::steady_clock::now() < end) {
             std::this_thread::sleep_for(100ms);
             now = grab(window);
         }

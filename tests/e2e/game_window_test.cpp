@@ -2,6 +2,10 @@
 #include "e2e/game_window.h"
 #include "support/eventually.h"
 
+#include "app/screens/school/school_layout.h"
+#include "app/shell/dialog/message_dialog_layout.h"
+#include "app/shell/startup/title_layout.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +22,17 @@ namespace {
 using namespace e2e;
 using namespace std::chrono_literals;
 using GameWindowTest = GameWindowFixture;
+using screen_layout::Point;
+
+constexpr Point kStartFrame = titleFrame(title_layout::GLStart);
+constexpr Point kContinueFrame = titleFrame(title_layout::GLContinue);
+// The dialog's "はい" and "いいえ", and its frame's left and right edges halfway down.
+constexpr Point kDialogYes = message_dialog_layout::onScreen(message_dialog_layout::GLMSGExcute.centre());
+constexpr Point kDialogNo = message_dialog_layout::onScreen(message_dialog_layout::GLMSGCancel.centre());
+constexpr screen_layout::Box kDialog = message_dialog_layout::kRegion;
+constexpr int kDialogMiddle = kDialog.top + kDialog.height / 2;
+// The school screen's "週末へ", the third day command.
+constexpr int kWeekendCommand = 2;
 
 TEST_F(GameWindowTest, TheGameShowsTheTitleInAnEightHundredBySixHundredWindowAndClosesCleanly) {
     GameProcess game(binary());
@@ -33,8 +48,8 @@ TEST_F(GameWindowTest, TheGameShowsTheTitleInAnEightHundredBySixHundredWindowAnd
     writeLook("e2e_title.png", title);
     // Both buttons are framed in gold on the title.
     const host::gdi::COLORREF gold = host::gdi::RGB(255, 215, 0);
-    EXPECT_EQ(title.pixel(330, 412), gold);
-    EXPECT_EQ(title.pixel(330, 462), gold);
+    EXPECT_EQ(title.pixel(kStartFrame.x, kStartFrame.y), gold);
+    EXPECT_EQ(title.pixel(kContinueFrame.x, kContinueFrame.y), gold);
 
     closeWindow(window);
     EXPECT_EQ(game.waitForExit(20s), 0);
@@ -50,21 +65,21 @@ TEST_F(GameWindowTest, ClosingTheWindowWhileTheDaysRunEndsTheGameOnceWithItsSett
     const Window window = waitForWindow();
     ASSERT_NE(window, 0u);
     const host::gdi::Bitmap title = waitForTitleButtons(window);
-    clickAt(window, 400, 412); // 始めから
+    clickAt(window, title_layout::GLStart.centre());
     const host::gdi::Bitmap question = waitForNewStillPicture(window, title);
-    clickAt(window, 545, 432); // いいえ: no opening
+    clickAt(window, kDialogNo); // no opening
     host::gdi::Bitmap school = waitForNewStillPicture(window, question);
     ASSERT_FALSE(samePicture(title, school));
     // The newcomers, then the sponsors: each list's action button, then はい.
     for (const char* list : {"newcomers", "sponsors"}) {
-        clickAt(window, 660, 312);
+        clickAt(window, school_layout::GLContract.centre());
         const host::gdi::Bitmap asked = waitForNewStillPicture(window, school);
         ASSERT_FALSE(samePicture(asked, school)) << list;
-        clickAt(window, 457, 432);
+        clickAt(window, kDialogYes);
         school = waitForNewStillPicture(window, asked);
     }
     writeLook("e2e_school_main_menu.png", school);
-    clickAt(window, 225, 462); // 週末へ: six days, each with its pauses
+    clickAt(window, school_layout::GLDate.centre(kWeekendCommand)); // six days, each with its pauses
     // The days run once the date at the top left has moved on.
     host::gdi::Bitmap running = school;
     const auto dateMoved = [&] {
@@ -87,13 +102,13 @@ TEST_F(GameWindowTest, ANewGameAsksForTheOpeningAndEnterTellsIt) {
     const Window window = waitForWindow();
     ASSERT_NE(window, 0u);
     const host::gdi::Bitmap title = waitForTitleButtons(window);
-    clickAt(window, 400, 412); // 始めから
+    clickAt(window, title_layout::GLStart.centre());
     const host::gdi::Bitmap question = waitForNewStillPicture(window, title);
     writeLook("e2e_opening_question.png", question);
     // The dialog's gold frame in the middle of the window.
     const host::gdi::COLORREF gold = host::gdi::RGB(255, 215, 0);
-    EXPECT_EQ(question.pixel(200, 300), gold);
-    EXPECT_EQ(question.pixel(599, 300), gold);
+    EXPECT_EQ(question.pixel(kDialog.left, kDialogMiddle), gold);
+    EXPECT_EQ(question.pixel(kDialog.left + kDialog.width - 1, kDialogMiddle), gold);
 
     run("xdotool windowfocus " + std::to_string(window) + " key Return");
     const host::gdi::Bitmap story = waitForChange(window, question);
@@ -168,7 +183,7 @@ TEST_F(GameWindowTest, AMixerLibraryThatCannotBeUsedNeverKeepsTheGameFromStartin
         const Window window = waitForWindow();
         ASSERT_NE(window, 0u);
         const host::gdi::Bitmap title = waitForTitleButtons(window);
-        EXPECT_EQ(title.pixel(330, 412), host::gdi::RGB(255, 215, 0));
+        EXPECT_EQ(title.pixel(kStartFrame.x, kStartFrame.y), host::gdi::RGB(255, 215, 0));
         closeWindow(window);
         EXPECT_EQ(game.waitForExit(20s), 0);
     }

@@ -3,6 +3,7 @@
 #include "find_control.h"
 #include "program_folder.h"
 #include "shared_game_assets.h"
+#include "support/wait_bound.h"
 
 #include "app/shell/startup/entry_procedure.h"
 
@@ -34,9 +35,15 @@ inline host::ui::Control& controlNamed(host::ui::Control& container, const std::
 
 // A null window that lets a test look at the form each time the game has
 // handled the input so far and lets its messages flow. The virtual clock
-// stands still, so the game flows its messages only where it must.
+// stands still, so the game flows its messages only where it must. A game
+// left waiting by its looks (a click that missed) fails the test.
 class WatchedWindow : public host::ui::NullVideoDriver {
   public:
+    // Looks in a row that give no input: fifty times the most a test makes
+    // (loading, a story, days running), and over a quarter of an hour of a
+    // game left alone (it idles 10 ms of the virtual clock between two).
+    static constexpr long kLooksWithoutInput = 100'000;
+
     explicit WatchedWindow(std::function<void(WatchedWindow&)> look) : look_(std::move(look)) {}
 
     bool pollInput(host::ui::InputEvent& event) override {
@@ -44,6 +51,10 @@ class WatchedWindow : public host::ui::NullVideoDriver {
             looking_ = true;
             look_(*this);
             looking_ = false;
+            if (scriptEmpty())
+                idle_.step();
+            else
+                idle_.restart();
         }
         return NullVideoDriver::pollInput(event);
     }
@@ -54,6 +65,7 @@ class WatchedWindow : public host::ui::NullVideoDriver {
   private:
     std::function<void(WatchedWindow&)> look_;
     bool looking_ = false;
+    testsupport::WaitBound idle_{"the looks to give the game input or close its window", kLooksWithoutInput};
 };
 
 // Clicks the middle of a control of the window.

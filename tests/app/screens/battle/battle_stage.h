@@ -43,6 +43,7 @@ class FlowingServices : public SilentServices {
         return draw;
     }
     void WaitTime(double ms) override {
+        bound_.step();
         SilentServices::WaitTime(ms);
         if (clock) clock->advance(static_cast<std::uint32_t>(ms));
         if (onWait) onWait(ms);
@@ -55,6 +56,7 @@ class FlowingServices : public SilentServices {
 
   private:
     std::deque<float> queued_;
+    testsupport::WaitBound bound_{"the battles' waits to end (onWait's clicks)", schooltest::kWaitsOfAGame};
 };
 
 // Which side of a battle falls at its first tick; None lets the fight run.

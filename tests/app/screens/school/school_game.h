@@ -4,6 +4,7 @@
 #include "app/shell/program_folder.h"
 #include "app/shell/shared_game_assets.h"
 #include "support/facade_managers.h"
+#include "support/wait_bound.h"
 
 #include "app/screens/school/school_screen.h"
 #include "app/shell/form/frm_main.h"
@@ -36,15 +37,24 @@ namespace schooltest {
 
 using apptest::findControl;
 
+// The waits one game of a test may make: hundreds of times what the
+// longest test makes, reached in seconds by a wait the test never ends.
+constexpr long kWaitsOfAGame = 100'000;
+
 // Silent services that also let a test act at each wait (a player's click,
-// a closed window), after the wait is recorded.
+// a closed window), after the wait is recorded. A game that keeps waiting
+// (a click that missed the control meant to end the wait) fails the test.
 class WatchedWaits : public SilentServices {
   public:
     void WaitTime(double ms) override {
+        bound_.step();
         SilentServices::WaitTime(ms);
         if (onWait) onWait(ms);
     }
     std::function<void(double)> onWait;
+
+  private:
+    testsupport::WaitBound bound_{"the game's waits to end (onWait's clicks)", kWaitsOfAGame};
 };
 
 // The real game started on the null window with a virtual clock, silent

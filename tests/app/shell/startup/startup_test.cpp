@@ -1,6 +1,7 @@
 #include "app/shell/headless_game.h"
 
 #include "app/shell/startup/entry_procedure.h"
+#include "app/shell/startup/title_layout.h"
 
 #include "platform/assets/asset_table.h"
 #include "platform/graphics/images.h"
@@ -39,6 +40,12 @@ struct Shown {
 bool titleReady(host::ui::Form& form) {
     host::ui::Control* start = findControl(form, "GLStart");
     return start && start->Visible();
+}
+
+// Where the title's layout table puts a button, as the control's bounds.
+host::gdi::Rect boundsOf(const screen_layout::ControlPlace& place) {
+    const screen_layout::Box box = place.first;
+    return {box.left, box.top, box.left + box.width, box.top + box.height};
 }
 
 ctrGraphicalLabelLite& label(host::ui::Form& form, const std::string& name) {
@@ -133,9 +140,9 @@ TEST_F(StartupTest, TheTitleFillsTheWindowWithItsCaptionAndButtons) {
         EXPECT_EQ(form.children().back(), &picStart);
         EXPECT_EQ(picStart.bounds(), (host::gdi::Rect{0, 0, 800, 600}));
         EXPECT_EQ(label(form, "GLStart").Text(), "始めから");
-        EXPECT_EQ(label(form, "GLStart").bounds(), (host::gdi::Rect{330, 400, 470, 425}));
+        EXPECT_EQ(label(form, "GLStart").bounds(), boundsOf(title_layout::GLStart));
         EXPECT_EQ(label(form, "GLContinue").Text(), "続きから");
-        EXPECT_EQ(label(form, "GLContinue").bounds(), (host::gdi::Rect{330, 450, 470, 475}));
+        EXPECT_EQ(label(form, "GLContinue").bounds(), boundsOf(title_layout::GLContinue));
         EXPECT_FALSE(controlNamed(form, "lblProcess").Visible());
         EXPECT_FALSE(controlNamed(form, "GGraph").Visible());
         for (const char* screen :
@@ -175,7 +182,7 @@ TEST_F(StartupTest, ADisabledContinueIgnoresTheClickAndTheTitleStays) {
     run([&](WatchedWindow& window) {
         if (!titleReady(*window.form)) return;
         if (++looks == 1) {
-            window.click(400, 462);
+            apptest::clickControl(window, controlNamed(*window.form, "GLContinue"));
             return;
         }
         if (looks == 2) {
@@ -194,14 +201,14 @@ TEST_F(StartupTest, StartBeginsANewGameAndLeavesTheTitle) {
     run([&](WatchedWindow& window) {
         if (!titleReady(*window.form) && looks == 0) return;
         if (++looks == 1) {
-            window.click(400, 412);
+            apptest::clickControl(window, controlNamed(*window.form, "GLStart"));
             return;
         }
         if (looks == 2) {
             // The opening question over the title, answered no.
             EXPECT_TRUE(controlNamed(*window.form, "picMSG").Visible());
             EXPECT_TRUE(controlNamed(*window.form, "picStart").Visible());
-            window.click(545, 432);
+            apptest::clickControl(window, controlNamed(*window.form, "GLMSGCancel"));
             return;
         }
         if (looks == 3) {
@@ -235,7 +242,7 @@ TEST_F(StartupTest, ContinueOpensTheSettingsScreenInFront) {
     run([&](WatchedWindow& window) {
         if (!titleReady(*window.form) && looks == 0) return;
         if (++looks == 1) {
-            window.click(400, 462);
+            apptest::clickControl(window, controlNamed(*window.form, "GLContinue"));
             return;
         }
         if (looks == 2) {
