@@ -37,6 +37,11 @@ constexpr bool isFormation(std::int32_t n) {
 inline constexpr std::int16_t kMaxLevel = 100;
 inline constexpr std::int16_t kFormationMaxLevel = 25;
 
+// The highest level ability n reaches.
+constexpr std::int16_t maxLevel(std::int32_t n) {
+    return isFormation(n) ? kFormationMaxLevel : kMaxLevel;
+}
+
 // Whether an ability mask holds a formation ability: a lesson that trains
 // one is a formation lesson.
 constexpr bool holdsFormation(std::int32_t bits) {

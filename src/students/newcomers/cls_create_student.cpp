@@ -172,7 +172,7 @@ std::string clsCreateStudent::GetAbilityText(std::int16_t grade, std::string_vie
         std::int32_t n = grade + b + (age - 12) + c;
         const bool formation = ability::isFormation(i + 1);
         if (formation) n /= 4;
-        n = std::clamp<std::int32_t>(n, 0, formation ? ability::kFormationMaxLevel : ability::kMaxLevel);
+        n = std::clamp<std::int32_t>(n, 0, ability::maxLevel(i + 1));
         std::int32_t v = RandomInt(static_cast<std::int16_t>(n / 4), static_cast<std::int16_t>((n / 3) * 2));
         if (i + 1 == ability::kPhysical) {
             n = std::max(n, 2);

@@ -169,7 +169,7 @@ void clsStudentData::GetExperience(std::int32_t DataType, std::int32_t Target, s
     std::int16_t& level = blocks_[presentBlocks ? 0 : 2][index];
     std::int16_t& exp = blocks_[presentBlocks ? 1 : 3][index];
     const bool formation = ability::isFormation(Target);
-    const std::int16_t maxLevel = formation ? ability::kFormationMaxLevel : ability::kMaxLevel;
+    const std::int16_t maxLevel = ability::maxLevel(Target);
     std::int64_t count = Count;
     for (;;) {
         const std::int16_t need = formation ? kFormationNeedTable(level) : kAbilityNeedTable(level);
@@ -233,7 +233,7 @@ std::int16_t clsStudentData::GetMaxLevel(std::int32_t n) const {
         Services().MsgBox("error:" + CStr(n));
         return 0;
     }
-    return ability::isFormation(n) ? ability::kFormationMaxLevel : ability::kMaxLevel;
+    return ability::maxLevel(n);
 }
 
 std::int16_t clsStudentData::GetNeedExperience(std::int32_t n, std::int16_t level) const {

@@ -28,8 +28,6 @@ namespace captions = class_captions;
 namespace places = class_layout;
 static_assert(places::GLClass.perLine == captions::kPeriods, "a column of slots per day");
 
-// The formation abilities are the last three gauges.
-constexpr int kFirstFormationGauge = 14;
 // The gold student rows stand on the ground the gold names have (black at
 // 50 percent); the list's stored wash lets too much of the clouds through.
 constexpr std::int16_t kStudentListAP = 50;
@@ -198,7 +196,7 @@ void ClassScreen::placeGauges(std::int16_t gaugeAtHalf, const std::function<void
         gauge.EnableSelect(true);
         gauge.SelectedColor(1);
         gauge.SelectedSize(2);
-        if (i >= kFirstFormationGauge) gauge.Max(ability::kFormationMaxLevel);
+        if (ability::isFormation(i + 1)) gauge.Max(ability::kFormationMaxLevel);
         gauge.Text(std::string(gAbilityNames[static_cast<std::size_t>(i)]));
         gauge.SetImage(background, static_cast<std::int16_t>(gaugeBox.left),
                        static_cast<std::int16_t>(gaugeBox.top));

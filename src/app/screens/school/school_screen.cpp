@@ -23,9 +23,6 @@ using screen_controls::playControlSound;
 namespace captions = school_captions;
 namespace places = school_layout;
 
-// The formation abilities are the last three gauges.
-constexpr int kFirstFormationGauge = 14;
-
 } // namespace
 
 SchoolScreen::SchoolScreen(FormContext& context)
@@ -167,7 +164,7 @@ void SchoolScreen::placeGauges() {
         gauge.EnableSelect(true);
         gauge.SelectedColor(1);
         gauge.SelectedSize(2);
-        gauge.Max(i >= kFirstFormationGauge ? ability::kFormationMaxLevel : ability::kMaxLevel);
+        gauge.Max(ability::maxLevel(i + 1));
         gauge.Text(std::string(gAbilityNames[static_cast<std::size_t>(i)]));
         gauge.SetImage(background, static_cast<std::int16_t>(gaugeBox.left),
                        static_cast<std::int16_t>(gaugeBox.top));

@@ -1,20 +1,10 @@
 #include "app/shell/startup/box_lines.h"
 
+#include "host/text/utf.h"
+
 #include <cstddef>
 
 namespace {
-
-bool continuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// The bytes of the UTF-8 character at `at`.
-std::size_t characterBytes(const std::string& text, std::size_t at) {
-    std::size_t end = at + 1;
-    while (end < text.size() && continuationByte(text[end]))
-        ++end;
-    return end - at;
-}
 
 bool breaksAfter(char c) {
     return c == ' ' || c == '/' || c == ':';
@@ -29,12 +19,13 @@ std::string breakLine(const std::string& line, std::size_t columns) {
         std::size_t at = start;
         std::size_t lastBreak = std::string::npos;
         while (at < line.size()) {
-            const std::size_t bytes = characterBytes(line, at);
-            const std::size_t taken = bytes == 1 ? 1 : 2;
+            std::size_t next = at;
+            const char32_t c = host::text::nextCodePoint(line, next);
+            const std::size_t taken = c < 0x80 ? 1 : 2;
             if (width + taken > columns && at > start) break;
             width += taken;
-            if (bytes == 1 && breaksAfter(line[at])) lastBreak = at + 1;
-            at += bytes;
+            if (c < 0x80 && breaksAfter(static_cast<char>(c))) lastBreak = next;
+            at = next;
         }
         const std::size_t end = at < line.size() && lastBreak != std::string::npos ? lastBreak : at;
         if (!result.empty()) result += '\n';
